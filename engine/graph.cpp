@@ -1,0 +1,53 @@
+// The balance graph in logical units: x 0..5200 across the day or across a
+// 30-day page, y 0..3000 with a zero balance at 1500.
+#include "engine/numbers.h"
+#include "engine/simulation.h"
+
+namespace pokomaru {
+
+namespace {
+
+constexpr double kDayStep = 5200.0 / 30;
+
+float ClipY(float y) {
+  if (y > 3000) return 3000;
+  if (y < 50) return 50;
+  return y;
+}
+
+}  // namespace
+
+void Simulation::DrawGraph(int arg) {
+  Yugi& y = yugi;
+  y.graphhi = GraphSlot(y.nichime);
+  if (y.graphhi == 0) y.graphhi = 30;
+
+  if (arg == 0) {
+    y.graphx = 5200 / (zentei.playjikan * 60 * 60) * y.keikabyou;
+    y.graphy = ClipY(1500 - 0.015 * y.shushi);
+    view_.DrawLine(GraphBox::kToday, Pen::kBlue, y.graphx0, y.graphy0, y.graphx, y.graphy);
+    y.graphx0 = y.graphx;
+    y.graphy0 = y.graphy;
+  } else {
+    view_.ClearGraph(GraphBox::kToday);
+    const auto& h = y.hibetsushushi;
+    for (int i = 0; i < y.graphhi - 1; ++i) {
+      const auto a = static_cast<std::size_t>(i);
+      view_.DrawLine(GraphBox::kToday, Pen::kRed, kDayStep * i, 1500 - 0.015 * h[a],
+                     kDayStep * (i + 1), 1500 - 0.015 * h[a + 1]);
+    }
+    y.graphx0 = 0;
+    y.graphy0 = 1500;
+  }
+}
+
+void Simulation::DrawReplayPoint(float byou, float shushi) {
+  Yugi& y = yugi;
+  y.rgraphx = 5200 / (zentei.playjikan * 60 * 60) * byou;
+  y.rgraphy = ClipY(1500 - 0.015 * shushi);
+  view_.DrawLine(GraphBox::kReplay, Pen::kBlue, y.rgraphx0, y.rgraphy0, y.rgraphx, y.rgraphy);
+  y.rgraphx0 = y.rgraphx;
+  y.rgraphy0 = y.rgraphy;
+}
+
+}  // namespace pokomaru

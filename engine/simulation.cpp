@@ -1,0 +1,133 @@
+#include "engine/simulation.h"
+
+#include "engine/panels.h"
+
+namespace pokomaru {
+
+void Simulation::SelectMachineType(int16_t type) {
+  genkinki = type;
+  if (zenteihenkou == 0) {
+    const Zentei defaults = DefaultZentei(type);
+    zentei.kakuritu = defaults.kakuritu;
+    zentei.limiter = defaults.limiter;
+  }
+}
+
+void Simulation::Start() {
+  Yugi& y = yugi;
+  Zentei& z = zentei;
+
+  y.nichime = 1;
+  y.phase = 0;
+  y.reach = 0;
+  y.atari = 0;
+  y.egara = 0;
+  y.graphx0 = 0;
+  y.graphy0 = 1500;
+
+  if (z.eigyo == 2) {
+    y.museigen = 1;
+    view_.ShowTags(true, false);
+  }
+  view_.RefreshPremisePanel();
+  if (z.eigyo == 2) z.timeservice = 1;  // no lucky time with unlimited play
+
+  if (z.hakokisei == 1) {
+    view_.ShowHakokisei(false, "");
+  } else if (z.hakokisei > 1) {
+    view_.ShowHakokisei(true, HakokiseiCaption(z.hakokisei));
+  }
+  if (z.timeservice != 1) view_.ShowTimeService(true);
+  view_.HideSecondStrips();
+
+  rireki.Clear();
+  UpdateReachList(0);
+}
+
+void Simulation::Reset() {
+  Yugi& y = yugi;
+  y.nichime = 1;
+  y.keikabyou = 0;
+  y.keikaji = 0;
+  y.keikafun = 0;
+  y.sokaitensu = 0;
+  y.atarikan = {0, 0};
+
+  y.kaitensu = 0;
+  y.kakuhenkaitensu = 0;
+  y.atarisu = 0;
+  y.hatsuatarisu = 0;
+  y.hamarisu = 0;
+  y.maxhamari = 0;
+  y.maxrenchan = 0;
+  y.mochidamasu = 0;
+  y.kankingaku = 0;
+  y.kankinmikomi = 0;
+  y.toushigaku = 0;
+  y.shishutsugaku = 0;
+  y.shushi = 0;
+  y.renchansu = 0;
+  y.kakuhen = 0;
+  y.museigen = 0;
+  y.mochidamayugi = 0;
+
+  y.nobejikan = 0;
+  y.rsokaitensu = 0;
+  y.rkaitensu = 0;
+  y.rkakuhenkaitensu = 0;
+  y.ratarisu = 0;
+  y.rhatsuatarisu = 0;
+  y.rmaxhamari = 0;
+  y.rmaxrenchan = 0;
+  y.rkankingaku = 0;
+  y.rshishutsugaku = 0;
+  y.rshushi = 0;
+  y.maxshushi = 0;
+  y.graphx = 0;
+  y.graphy = 0;
+  y.graphx0 = 0;
+  y.graphy0 = 0;
+  y.hibetsushushi.fill(0);
+
+  y.atari = 0;
+  y.egara = 0;
+  y.reach = 0;
+  y.suberi = 0;
+  y.phase = 0;
+
+  view_.RefreshToday();
+  view_.RefreshCumulative();
+  view_.ShowTags(false, false);
+  view_.ShowBoxes(0);
+  view_.ClearTodayList();
+  view_.ClearGraph(GraphBox::kToday);
+}
+
+void Simulation::AddRireki(int arg) {
+  const int pos =
+      rireki.Add(yugi.nichime, yugi.keikabyou, yugi.shushi, arg == 0 ? RirekiLine() : EndLine());
+  view_.RecordStored(rireki.slot(pos));
+}
+
+std::vector<std::string> Simulation::ListRirekiDays() const {
+  std::vector<std::string> texts;
+  for (float day : rireki.Days()) texts.push_back(DayListText(day));
+  return texts;
+}
+
+std::vector<std::string> Simulation::ReplayDay(double d) {
+  std::vector<std::string> lines;
+  if (d == 0) return lines;  // 0 marks an empty slot, never a day
+  for (const RirekiRec* rec : rireki.DayRecords(d)) {
+    if (lines.empty()) {
+      yugi.rgraphx0 = 0;
+      yugi.rgraphy0 = 1500;
+      view_.ClearGraph(GraphBox::kReplay);
+    }
+    lines.push_back(rec->gyou);
+    DrawReplayPoint(rec->byou, rec->shushi);
+  }
+  return lines;
+}
+
+}  // namespace pokomaru

@@ -88,6 +88,8 @@ struct Yugi {
   // Reach statistics: rows 1..9 by kind in normal mode, row 0 their sums,
   // row 10 the jackpots during 確変/時短; column 0 jackpots, column 1 reaches.
   std::array<std::array<double, 2>, 11> reachstat{};
+
+  bool operator==(const Yugi&) const = default;
 };
 
 }  // namespace pokomaru

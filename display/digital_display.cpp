@@ -1,0 +1,251 @@
+#include "display/digital_display.h"
+
+#include <cmath>
+
+#include "engine/symbols.h"
+
+namespace pokomaru {
+
+namespace {
+
+int16_t DrawSymbol(Random& random) {
+  return static_cast<int16_t>(std::floor(random.Next() * kSymbolCount));
+}
+
+int16_t NextSymbol(int16_t p) {
+  return static_cast<int16_t>(p + 1 == kSymbolCount ? 0 : p + 1);
+}
+
+}  // namespace
+
+void DigitalDisplay::Tick() {
+  Yugi& y = sim_.yugi;
+  if (y.phase != 1) return;
+  if ((y.digimode == 2 && y.reach == 0) || (y.digimode == 3 && y.atari != 1)) {
+    y.phase = 2;  // not shown: the reels keep the last animated result
+    return;
+  }
+
+  digi.frame += 1;
+  const int f = digi.frame;
+  const auto& k = digi.kugiri;
+
+  if (f == 1) {
+    SetUp();
+  } else if (f < k[1]) {
+    Step(0, 12);
+    Step(1, 12);
+    Step(2, 12);
+  } else if (f < k[2]) {
+    if (y.reach == 9) digi.frame = k[5];  // the 殿丸 presentation takes over
+    if (StopMachine(0, EgaraPosKind::kSlow)) {
+      sound_.PlayWave("stop.wav", 0);
+      digi.frame = k[2];
+    }
+    Step(1, 12);
+    Step(2, 12);
+  } else if (f < k[3]) {
+    if (StopMachine(1, y.suberi == 1 ? EgaraPosKind::kSuberi : EgaraPosKind::kSlow)) {
+      sound_.PlayWave(y.reach != 0 ? "reach.wav" : "stop.wav", 0);
+      digi.frame = k[3];
+      if (BannerCondition()) stage.lucky_visible = {true, true, true, true};
+    }
+    Step(2, 12);
+  } else if (f < k[4]) {
+    if (f == k[3] + 50 && y.reach > 0) sound_.PlayWave("normal.wav", 1);
+    if (f % 4 == 0 && BannerCondition()) {
+      // Members 1 and 3 lie on 0 and 2: showing and hiding them chases the borders.
+      const bool show = !stage.lucky_visible[1];
+      stage.lucky_visible[1] = show;
+      stage.lucky_visible[3] = show;
+    }
+    if (digi.reelstate[2] != 0) {
+      Step(2, 6);
+    } else {
+      Step(2, 12);
+      if (stage.top[2] == EgaraPos(EgaraPosKind::kSlow, digi.deme[2])) {
+        digi.reelstate[2] = 1;
+        if (y.reach == 0) digi.frame = k[4];
+      }
+    }
+  } else if (f < k[5]) {
+    if (y.reach > 1) {
+      if (f == k[4] + 1) sound_.PlayWave("super.wav", 1);
+      Step(2, 6);
+      if ((stage.top[2] + 2) % 12 == 0) FlashReels();
+    } else {
+      Step(2, 6);
+      if (stage.top[2] == EgaraPos(EgaraPosKind::kStop, digi.deme[2])) {
+        sound_.PlayWave("stop.wav", 0);
+        digi.frame = k[8];
+        HideBanners();
+      }
+    }
+  } else if (f < k[7]) {
+    switch (y.reach) {
+      case 2:
+      case 3:
+        TobiReach();
+        break;
+      case 6:
+      case 7:
+      case 8:
+        HeiReach();
+        break;
+      case 9:
+        TonmaruReach();
+        break;
+      default:
+        KamaReach();
+        break;
+    }
+  } else if (f <= k[8]) {
+    // the presentation is over; the closing frames follow
+  } else if (f == k[8] + 1) {
+    if (IsKakuhenEgara(y.egara)) stage.kakuhen_visible = true;
+  } else if (f < k[9]) {
+    // the 確変 announcement, if any, stays on view
+  } else {
+    digi.frame = 0;
+    for (int i = 0; i < 3; ++i) {
+      // The reels take the colour of the run the jackpot starts.
+      if (y.atari == 1) stage.strip[i] = IsKakuhenEgara(y.egara) ? Strip::kKakuhen : Strip::kNormal;
+      digi.reelstate[i] = 0;
+    }
+    stage.kakuhen_visible = false;
+    y.phase = 2;
+  }
+}
+
+void DigitalDisplay::SetUp() {
+  const Yugi& y = sim_.yugi;
+  Random& r = random();
+  auto& deme = digi.deme;
+
+  sound_.PlayWave("kaiten.wav", 1);
+
+  if (y.reach < 1) {
+    if (y.kakuhen == 1) {
+      // Left and middle may agree; no reach effect follows during 確変/時短.
+      deme[0] = DrawSymbol(r);
+      deme[1] = DrawSymbol(r);
+      deme[2] = DrawSymbol(r);
+      if (deme[0] == deme[1] && deme[1] == deme[2]) deme[2] = NextSymbol(deme[2]);
+    } else {
+      deme[0] = DrawSymbol(r);
+      deme[1] = DrawSymbol(r);
+      if (deme[1] == deme[0]) deme[1] = NextSymbol(deme[1]);
+      deme[2] = DrawSymbol(r);
+    }
+  } else if (y.atari == 1) {
+    deme = {y.egara, y.egara, y.egara};
+  } else {
+    deme[0] = DrawSymbol(r);
+    deme[1] = deme[0];
+    deme[2] = DrawSymbol(r);
+    if (deme[2] == deme[0]) deme[2] = NextSymbol(deme[2]);
+  }
+
+  for (int i = 0; i < 3; ++i) stage.top[i] = EgaraPos(EgaraPosKind::kStop, DrawSymbol(r));
+
+  const int16_t base = y.kakuhen != 0 ? 60 : 200;
+  const bool reach = y.reach != 0;
+  auto& k = digi.kugiri;
+  k[1] = base;
+  k[2] = static_cast<int16_t>(base + 200);
+  k[3] = static_cast<int16_t>(base + 1200);
+  k[4] = static_cast<int16_t>(base + (reach ? 1500 : 1400));
+  k[5] = static_cast<int16_t>(base + (reach ? 1800 : 1600));
+  k[6] = static_cast<int16_t>(base + (reach ? 2800 : 1800));
+  k[7] = static_cast<int16_t>(base + (reach ? 3300 : 2000));
+  k[8] = static_cast<int16_t>(k[7] + 200);
+  k[9] = static_cast<int16_t>(k[7] + 250);
+}
+
+bool DigitalDisplay::StopMachine(int i, EgaraPosKind approach) {
+  auto& state = digi.reelstate[i];
+  const int16_t symbol = digi.deme[i];
+  if (state == 0) {
+    Step(i, 12);
+    if (stage.top[i] == EgaraPos(approach, symbol, random())) state = 1;
+  } else if (state == 1) {
+    Step(i, 6);
+    if (stage.top[i] == EgaraPos(EgaraPosKind::kStop, symbol)) {
+      state = 2;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool DigitalDisplay::BannerCondition() const {
+  const Yugi& y = sim_.yugi;
+  return y.reach != 0 && y.kakuhen != 1 && IsKakuhenEgara(digi.deme[0]);
+}
+
+void DigitalDisplay::HideBanners() {
+  stage.lucky_visible = {false, false, false, false};
+}
+
+void DigitalDisplay::FlashReels() {
+  const bool show = !stage.second_visible[0];
+  for (int j = 0; j < 3; ++j) {
+    stage.top[j + 3] = stage.top[j];
+    stage.second_visible[j] = show;
+  }
+}
+
+void DigitalDisplay::ReelPictures() {
+  const Strip strip = sim_.yugi.kakuhen != 0 ? Strip::kKakuhen : Strip::kNormal;
+  stage.strip = {strip, strip, strip};
+}
+
+void DigitalDisplay::HideSecondStrips() {
+  stage.second_visible = {false, false, false};
+}
+
+void DigitalDisplay::NormalStripOnReels() {
+  HideSecondStrips();
+  stage.strip = {Strip::kNormal, Strip::kNormal, Strip::kNormal};
+}
+
+void DigitalDisplay::Show() {
+  sim_.yugi.digimode = 0;
+  sound_.StopWave();
+  sound_.PlayWave("kaiten.wav", 1);
+  sim_.UpdateReachList(10);
+  HideSecondStrips();
+  ReelPictures();
+  if (sim_.yugi.reach == 0) {
+    HideBanners();
+    stage.super[0].visible = false;
+    stage.super[1].visible = false;
+    stage.serifu_visible = false;
+  }
+}
+
+void DigitalDisplay::Hide(int i) {
+  sound_.StopWave();
+  sim_.yugi.digimode = static_cast<int16_t>(i + 1);
+  // An animation under way jumps to its closing frames.
+  digi.frame = digi.kugiri[8];
+  sim_.UpdateReachList(10);
+  ReelPictures();
+}
+
+void DigitalDisplay::Reset() {
+  digi.frame = 0;
+  digi.reelstate = {0, 0, 0};
+  HideBanners();
+  stage.super[0].visible = false;
+  stage.super[1].visible = false;
+  stage.serifu_visible = false;
+  // A Reset during the closing frames would otherwise leave the 確変
+  // announcement covering the reels through the next run's first spin.
+  stage.kakuhen_visible = false;
+  stage.top[0] = EgaraPos(EgaraPosKind::kStop, 12);
+  stage.top[1] = EgaraPos(EgaraPosKind::kStop, 10);
+  stage.top[2] = EgaraPos(EgaraPosKind::kStop, 12);
+}
+
+}  // namespace pokomaru

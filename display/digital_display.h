@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+
+#include "display/digi.h"
+#include "display/reels.h"
+#include "display/sound.h"
+#include "display/stage.h"
+#include "engine/simulation.h"
+
+namespace pokomaru {
+
+// The reels acting out each drawn spin, one frame per Timer2 tick. It reads
+// the spin from the play state and never changes the outcome: it writes only
+// phase (1 to 2), digimode through the display-mode commands, and its own
+// Digi and Stage.
+class DigitalDisplay {
+ public:
+  DigitalDisplay(Simulation& sim, Sound& sound) : sim_(sim), sound_(sound) {}
+
+  Digi digi;
+  Stage stage;
+
+  // The Timer2 stage: one frame of the spin in phase 1.
+  void Tick();
+
+  // Blinks the reels between their strip and the 確変 strip.
+  void FlashReels();
+  // The reels take the strip of the run in force.
+  void ReelPictures();
+  void HideSecondStrips();
+  // A 時短 ran out: the reels go back to the normal strip.
+  void NormalStripOnReels();
+
+  // The display-mode commands: show every spin, or hide all (0), all but
+  // reaches (1) or all but jackpots (2).
+  void Show();
+  void Hide(int i);
+
+  // The display side of Reset: the animation state, the presentation
+  // pictures and the reels at rest on 12, 10 and 12.
+  void Reset();
+
+  // The presentations of stage 6, one call per frame.
+  void TobiReach();
+  void KamaReach();
+  void HeiReach();
+  void TonmaruReach();
+
+ private:
+  void SetUp();
+  // The stop machine of reel i; true on the frame the reel stops.
+  bool StopMachine(int i, EgaraPosKind approach);
+  bool BannerCondition() const;
+  void HideBanners();
+  void Step(int i, int16_t step) { stage.top[i] = ReelStep(stage.top[i], step); }
+  Random& random() { return sim_.random(); }
+
+  Simulation& sim_;
+  Sound& sound_;
+};
+
+}  // namespace pokomaru

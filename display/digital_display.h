@@ -56,6 +56,19 @@ class DigitalDisplay {
   void Step(int i, int16_t step) { stage.top[i] = ReelStep(stage.top[i], step); }
   Random& random() { return sim_.random(); }
 
+  // What the presentations share. Of a sprite slot ImageSuper(i), put sets
+  // size and place, place only the place, and a picture change keeps both;
+  // none of them touches visibility.
+  void PutSuper(int i, int16_t size, int16_t left, int16_t top);
+  void PlaceSuper(int i, int16_t left, int16_t top);
+  void PictureSuper(int i, Character character, int16_t picture);
+  // Shows LabelSerifu with the line for a jackpot or for a miss.
+  void SayLine(const char* hit, const char* miss);
+  void JumpTo(int frame) { digi.frame = static_cast<int16_t>(frame); }
+  void NinjaReach(bool sickle);
+  void SoldierShot();
+  void MoveReelsTogether();
+
   Simulation& sim_;
   Sound& sound_;
 };

@@ -1,24 +1,31 @@
-// The super-reach presentations of stage 6. Until the characters act, each
-// stops the reels on their final symbols and ends its stage at once, as a
-// hide command would.
+// What the super-reach presentations share: the two sprite slots and the
+// speech label. The presentations themselves live in ninja_reach.cpp,
+// soldier_reach.cpp and tonmaru_reach.cpp.
 #include "display/digital_display.h"
 
 namespace pokomaru {
 
-namespace {
-
-void EndAtOnce(DigitalDisplay& d, int first_reel) {
-  for (int i = first_reel; i < 3; ++i) {
-    d.stage.top[i] = EgaraPos(EgaraPosKind::kStop, d.digi.deme[i]);
-  }
-  d.digi.frame = d.digi.kugiri[8];
+void DigitalDisplay::PutSuper(int i, int16_t size, int16_t left, int16_t top) {
+  Sprite& s = stage.super[i];
+  s.width = size;
+  s.height = size;
+  s.left = left;
+  s.top = top;
 }
 
-}  // namespace
+void DigitalDisplay::PlaceSuper(int i, int16_t left, int16_t top) {
+  stage.super[i].left = left;
+  stage.super[i].top = top;
+}
 
-void DigitalDisplay::TobiReach() { EndAtOnce(*this, 2); }
-void DigitalDisplay::KamaReach() { EndAtOnce(*this, 2); }
-void DigitalDisplay::HeiReach() { EndAtOnce(*this, 2); }
-void DigitalDisplay::TonmaruReach() { EndAtOnce(*this, 0); }
+void DigitalDisplay::PictureSuper(int i, Character character, int16_t picture) {
+  stage.super[i].character = character;
+  stage.super[i].picture = picture;
+}
+
+void DigitalDisplay::SayLine(const char* hit, const char* miss) {
+  stage.serifu = sim_.yugi.atari == 1 ? hit : miss;
+  stage.serifu_visible = true;
+}
 
 }  // namespace pokomaru

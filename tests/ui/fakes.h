@@ -1,0 +1,66 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "display/sound.h"
+#include "engine/random.h"
+#include "ui/form_digi.h"
+#include "ui/message_port.h"
+
+namespace pokomaru::testing {
+
+// Answers every box at once: with the next queued answer, else with the
+// box's default. Keeps every box shown.
+class FakeMessagePort final : public MessagePort {
+ public:
+  MessageAnswer Show(const MessageBox& box) override;
+
+  std::deque<MessageAnswer> answers;
+  std::vector<MessageBox> shown;
+};
+
+// What reached the sound device, one entry per call: "play kaiten.wav 1",
+// "stop".
+class RecordingSound final : public Sound {
+ public:
+  void PlayWave(std::string_view name, int16_t mode) override;
+  void StopWave() override;
+
+  std::vector<std::string> calls;
+};
+
+// A seeded generator that raises a run-time fault on demand.
+class FaultyRandom final : public Random {
+ public:
+  explicit FaultyRandom(uint64_t seed) : seeded_(seed) {}
+  double Next() override;
+  void Reseed() override {}
+
+  bool fail = false;
+
+ private:
+  SeededRandom seeded_;
+};
+
+// The main window with fakes around it, at a chosen twips per pixel.
+struct TestWindow {
+  explicit TestWindow(uint64_t seed = 1, int16_t tpp = 15);
+
+  void Trigger(std::string_view menu_item);
+  bool Enabled(std::string_view menu_item) const;
+  // One pass of the three timers, in their order.
+  void Tick();
+  // Ticks until the run has reached `day`, or at most `max_ticks` passes.
+  void RunUntilDay(float day, int max_ticks = 2'000'000);
+
+  FaultyRandom random;
+  RecordingSound sound;
+  FakeMessagePort messages;
+  std::unique_ptr<FormDigi> form;
+};
+
+}  // namespace pokomaru::testing

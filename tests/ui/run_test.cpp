@@ -1,0 +1,125 @@
+#include <string>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <gtest/gtest.h>
+
+#include "engine/numbers.h"
+#include "engine/panels.h"
+#include "fakes.h"
+#include "pixels.h"
+#include "ui/graph_canvas.h"
+#include "ui/image_control.h"
+
+namespace pokomaru::testing {
+namespace {
+
+std::string Text(const QLineEdit* box) {
+  return box->text().toStdString();
+}
+
+TEST(HiddenRun, FirstSpinGoesStraightToSettlement) {
+  TestWindow w;
+  w.Trigger("b4(0)");
+  w.Trigger("a3");
+  w.form->Timer1Tick();
+  EXPECT_EQ(w.form->simulation().yugi.phase, 2);
+  w.form->Timer3Tick();
+  EXPECT_EQ(w.form->simulation().yugi.phase, 0);
+  EXPECT_EQ(Text(w.form->controls().hyouji[0]), "1");
+}
+
+TEST(ShownRun, ReelStageHandsEachSpinOn) {
+  TestWindow w;
+  w.Trigger("a3");
+  for (int i = 0; i < 50; ++i) w.Tick();
+  EXPECT_EQ(w.form->simulation().yugi.sokaitensu, 50);
+}
+
+// A seeded run with every spin hidden, stepped stage by stage over three
+// days: the panels agree with the state and with each other.
+TEST(HiddenRun, PanelsGraphAndHistoryFollowTheDays) {
+  TestWindow w(2024);
+  Zentei& z = w.form->simulation().zentei;
+  z.giveup = 9999999;  // full days
+  w.Trigger("b4(0)");
+  w.Trigger("c2");
+  w.Trigger("a3");
+  const Yugi& y = w.form->simulation().yugi;
+  const MainControls& c = w.form->controls();
+
+  // Day 1, up to its first jackpot: each settled spin shows on the panel.
+  int guard = 0;
+  while (y.atarisu == 0 && ++guard < 100000) {
+    w.Tick();
+    ASSERT_EQ(Text(c.hyouji[0]), FormatFigure(y.kaitensu));
+  }
+  ASSERT_EQ(c.rireki->count(), 1);
+  EXPECT_EQ(c.rireki->item(0)->text().toStdString(),
+            w.form->simulation()
+                .rireki.slot(static_cast<int>(w.form->simulation().rireki.rirekipos))
+                .gyou);
+  EXPECT_EQ(c.rireki->currentRow(), -1);  // the new line was selected, then nothing
+  EXPECT_TRUE(c.rireki->selectedItems().isEmpty());
+
+  w.RunUntilDay(3);
+  ASSERT_EQ(y.nichime, 3);
+  for (int i = 0; i < 400; ++i) w.Tick();  // well into day 3
+
+  const auto today = TodayPanelTexts(y);
+  for (std::size_t i = 0; i < today.size(); ++i) EXPECT_EQ(Text(c.hyouji[i]), today[i]) << i;
+  const auto clock = ClockTexts(y);
+  EXPECT_EQ(Text(c.jikan[0]), "3");
+  EXPECT_EQ(Text(c.jikan[1]), clock[1]);
+  EXPECT_EQ(Text(c.jikan[2]), clock[2]);
+  EXPECT_EQ(c.rireki->count(), static_cast<int>(y.atarisu));
+
+  // The cumulative panel holds days 1 and 2, its 時給 coloured by the sign.
+  const auto total = CumulativePanelTexts(y);
+  for (std::size_t i = 0; i < total.size(); ++i) EXPECT_EQ(Text(c.rhyouji[i]), total[i]) << i;
+  EXPECT_EQ(Text(c.rhyouji[0]), FormatFigure(y.nobejikan));
+  const QColor jikyu = c.rhyouji[10]->palette().color(QPalette::Text);
+  EXPECT_EQ(jikyu, y.rshushi < 0 ? QColor(0xFF, 0, 0) : QColor(0, 0, 0xFF));
+
+  // The day list offers the finished days and today.
+  ASSERT_GE(c.ComboRireki->count(), 2);
+  EXPECT_EQ(c.ComboRireki->itemText(0), "      1 ");
+  EXPECT_EQ(c.ComboRireki->itemText(1), "      2 ");
+  EXPECT_EQ(c.ComboRireki->currentText(), "");
+
+  // Red per-day segments up to day 2 (x 23.1), blue for today so far.
+  const QImage& graph = c.picgraph1->image();
+  EXPECT_GT(CountPixels(graph, 0xFF0000), 0);
+  EXPECT_EQ(CountPixels(graph.copy(24, 0, graph.width() - 24, graph.height()), 0xFF0000), 0);
+  EXPECT_GT(CountPixels(graph, 0x0000FF), 0);
+}
+
+TEST(HiddenRun, ReachListFollowsShownSpinsWithTheirKindSelected) {
+  TestWindow w(5);
+  w.Trigger("a3");
+  const Yugi& y = w.form->simulation().yugi;
+  const MainControls& c = w.form->controls();
+  int guard = 0;
+  while ((y.reach == 0 || y.phase != 0) && ++guard < 100000) w.Tick();
+  ASSERT_NE(y.reach, 0);
+  const auto lines = ReachListLines(y);
+  for (int i = 0; i < 14; ++i)
+    EXPECT_EQ(c.ListReach->item(i)->text().toStdString(), lines[static_cast<std::size_t>(i)]);
+  EXPECT_EQ(c.ListReach->currentRow(), y.kakuhen == 1 ? 13 : y.reach);
+
+  // Hiding all: counting goes on, the list stays until a refresh.
+  w.Trigger("b4(0)");
+  EXPECT_EQ(c.ListReach->currentRow(), -1);
+  const QString before = c.ListReach->item(11)->text();
+  const double reaches = y.reachstat[0][1];
+  guard = 0;
+  while (y.reachstat[0][1] == reaches && ++guard < 100000) w.Tick();
+  EXPECT_EQ(c.ListReach->item(11)->text(), before);
+  w.Trigger("b2");
+  EXPECT_EQ(c.ListReach->item(11)->text().toStdString(), ReachListLines(y)[11]);
+}
+
+}  // namespace
+}  // namespace pokomaru::testing

@@ -1,0 +1,212 @@
+#include <ostream>
+#include <string>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include "engine/panels.h"
+#include "fakes.h"
+#include "pixels.h"
+#include "ui/graph_canvas.h"
+#include "ui/image_control.h"
+#include "ui/picture_box.h"
+#include "ui/reel_window.h"
+
+namespace pokomaru::testing {
+namespace {
+
+std::string Text(const QLineEdit* box) {
+  return box->text().toStdString();
+}
+
+bool Shown(const QWidget* w) {
+  return !w->isHidden();
+}
+
+int BoxesShown(const MainControls& c) {
+  int n = 0;
+  for (int i = 1; i <= 40; ++i) n += Shown(c.imgdorubako[static_cast<std::size_t>(i)]) ? 1 : 0;
+  return n;
+}
+
+TEST(StartUp, LeavesTheWindowIdleWithDefaultsAndAZeroReachList) {
+  TestWindow w;
+  const FormDigi& form = *w.form;
+  const MainControls& c = form.controls();
+  EXPECT_EQ(form.windowTitle(), "ＣＲぽこ丸シミュレーション");
+  for (int t = 1; t <= 3; ++t) EXPECT_EQ(form.TimerInterval(t), 0);
+  EXPECT_EQ(w.form->simulation().zentei, DefaultZentei(kCrVersion));
+  EXPECT_FALSE(Shown(c.picruikei));
+  EXPECT_FALSE(Shown(c.PicRireki2));
+  EXPECT_FALSE(Shown(c.picgraph2));
+  EXPECT_FALSE(Shown(c.fuda[0]) || Shown(c.fuda[1]));
+  EXPECT_EQ(BoxesShown(c), 0);
+  EXPECT_FALSE(Shown(c.PicTimeService));
+  EXPECT_FALSE(Shown(c.Pichakokisei));
+  EXPECT_EQ(c.ComboRireki->currentText(), "     1");
+  EXPECT_EQ(Text(c.hyouji[0]), "");
+  EXPECT_EQ(Text(c.jikan[0]), "");
+
+  // The reels stand on 12, 10 and 12; the second strips are hidden.
+  EXPECT_EQ(c.PictureWaku->top(0), -602);
+  EXPECT_EQ(c.PictureWaku->top(1), -74);
+  EXPECT_EQ(c.PictureWaku->top(2), -602);
+  for (int reel = 3; reel < 6; ++reel) EXPECT_FALSE(c.PictureWaku->reel_visible(reel));
+
+  ASSERT_EQ(c.ListReach->count(), 14);
+  EXPECT_EQ(c.ListReach->item(1)->text(), "普通… 0/ 0");
+  EXPECT_EQ(c.ListReach->item(13)->text(), "殿丸… 0/ 0");
+  EXPECT_EQ(c.ListReach->currentRow(), -1);
+
+  // The graph box is white with the zero line at y = 100 from x = 0 to 346.67.
+  const QImage& graph = c.picgraph1->image();
+  EXPECT_EQ(graph.pixel(0, 100) & 0xFFFFFF, 0u);
+  EXPECT_EQ(graph.pixel(346, 100) & 0xFFFFFF, 0u);
+  EXPECT_EQ(graph.pixel(347, 100) & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_EQ(CountPixels(c.picgraph1->image(), 0x000000), 347);
+}
+
+TEST(StartUp, ZeroLineScalesWithTheScreen) {
+  TestWindow w(1, 12);
+  const QImage& graph = w.form->controls().picgraph1->image();
+  EXPECT_EQ(graph.pixel(0, 125) & 0xFFFFFF, 0u);
+  EXPECT_EQ(graph.pixel(0, 100) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+struct StartCase {
+  const char* name;
+  int16_t eigyo, timeservice, hakokisei;
+  float limiter, giveup;
+  const char* limiter_text;
+  const char* giveup_text;
+  const char* eigyo_text;
+  bool fuda0, time_service;
+  int16_t timeservice_after;
+  const char* hakokisei_caption;  // nullptr: the notice is hidden
+};
+
+void PrintTo(const StartCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class StartWith : public ::testing::TestWithParam<StartCase> {};
+
+TEST_P(StartWith, FillsThePremiseAndParlourPanels) {
+  const StartCase& s = GetParam();
+  TestWindow w;
+  Zentei& z = w.form->simulation().zentei;
+  z.eigyo = s.eigyo;
+  z.timeservice = s.timeservice;
+  z.hakokisei = s.hakokisei;
+  z.limiter = s.limiter;
+  z.giveup = s.giveup;
+  w.Trigger("a3");
+  const MainControls& c = w.form->controls();
+  EXPECT_EQ(w.form->TimerInterval(1), 1);
+  EXPECT_EQ(w.form->TimerInterval(2), 10);
+  EXPECT_EQ(w.form->TimerInterval(3), 1);
+  EXPECT_EQ(Text(c.zentei[0]), "338");
+  EXPECT_EQ(Text(c.zentei[1]), "2300");
+  EXPECT_EQ(Text(c.zentei[2]), "2.17");
+  EXPECT_EQ(Text(c.zentei[3]), s.limiter_text);
+  EXPECT_EQ(Text(c.zentei[4]), "30");
+  EXPECT_EQ(Text(c.zentei[5]), "10");
+  EXPECT_EQ(Text(c.zentei[6]), "2.27");
+  EXPECT_EQ(Text(c.zentei[7]), s.giveup_text);
+  EXPECT_EQ(Text(c.zentei[8]), s.eigyo_text);
+  EXPECT_EQ(Shown(c.fuda[0]), s.fuda0);
+  EXPECT_FALSE(Shown(c.fuda[1]));
+  EXPECT_EQ(Shown(c.PicTimeService), s.time_service);
+  EXPECT_EQ(z.timeservice, s.timeservice_after);
+  EXPECT_EQ(Shown(c.Pichakokisei), s.hakokisei_caption != nullptr);
+  if (s.hakokisei_caption != nullptr) {
+    EXPECT_EQ(c.Labelhakokiseisu->text(), s.hakokisei_caption);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Premises, StartWith,
+    ::testing::Values(StartCase{"Defaults", 3, 2, 3, 5, 30000, "5", "30000", "確変以降無制限",
+                                false, true, 2, "４箱"},
+                      StartCase{"AllUnlimited", 2, 2, 1, 999, 9999999, "無制限", "無制限",
+                                "オール無制限", true, false, 1, nullptr},
+                      StartCase{"SevenBoxes", 1, 1, 6, 99, 9999998, "99", "9999998", "確変中持ち玉",
+                                false, false, 1, "７箱"},
+                      StartCase{"LimiterAbove99", 8, 4, 2, 100, 50000, "無制限", "50000",
+                                "確変→49､37無制限", false, true, 4, "３箱"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Start, ErrorInAStageShowsFormBAndKeepsThePhase) {
+  TestWindow w;
+  w.Trigger("a3");
+  w.random.fail = true;
+  w.form->Timer1Tick();
+  ASSERT_EQ(w.messages.shown.size(), 1u);
+  EXPECT_EQ(w.messages.shown[0].title, "エラー");
+  EXPECT_EQ(w.messages.shown[0].text,
+            "エラー番号  6pokomaru でエラーが発生しました。 \rオーバーフローしました。");
+  EXPECT_EQ(w.messages.shown[0].buttons, MessageButtons::kOk);
+  EXPECT_EQ(w.messages.shown[0].icon, MessageIcon::kNone);
+  EXPECT_EQ(w.form->simulation().yugi.phase, 0);
+  // The same stage runs again at its next tick.
+  w.random.fail = false;
+  w.form->Timer1Tick();
+  EXPECT_NE(w.form->simulation().yugi.phase, 0);
+}
+
+TEST(Reset, ReturnsEveryPanelToItsZeroTexts) {
+  TestWindow w(11);
+  Zentei& z = w.form->simulation().zentei;
+  z.eigyo = 2;  // the tag shows from the start
+  z.giveup = 9999999;
+  w.Trigger("b4(0)");
+  w.Trigger("c2");
+  w.Trigger("a3");
+  w.RunUntilDay(3);
+  for (int i = 0; i < 300; ++i) w.Tick();
+  const MainControls& c = w.form->controls();
+  ASSERT_GT(c.rireki->count(), 0);
+  ASSERT_NE(Text(c.rhyouji[0]), "0");
+  ASSERT_TRUE(Shown(c.fuda[0]));
+  w.Trigger("e2");
+  c.ComboRireki->setEditText("1");
+  c.Command_Disp->click();
+  ASSERT_GT(c.rireki2->count(), 0);
+  const auto reach_before = c.ListReach->item(11)->text();
+
+  w.Trigger("a4");
+  for (int t = 1; t <= 3; ++t) EXPECT_EQ(w.form->TimerInterval(t), 0);
+  for (const QLineEdit* box : c.hyouji)
+    EXPECT_EQ(Text(box), "0") << box->objectName().toStdString();
+  for (const QLineEdit* box : c.rhyouji)
+    EXPECT_EQ(Text(box), "0") << box->objectName().toStdString();
+  EXPECT_EQ(Text(c.jikan[0]), "1");
+  EXPECT_EQ(Text(c.jikan[1]), "9");
+  EXPECT_EQ(Text(c.jikan[2]), "0");
+  EXPECT_EQ(c.rireki->count(), 0);
+  EXPECT_FALSE(Shown(c.fuda[0]) || Shown(c.fuda[1]));
+  EXPECT_EQ(BoxesShown(c), 0);
+  EXPECT_FALSE(Shown(c.PicRireki2));
+  EXPECT_FALSE(Shown(c.picgraph2));
+  EXPECT_EQ(c.ComboRireki->count(), 0);
+  EXPECT_EQ(c.ComboRireki->currentText(), "");
+  EXPECT_TRUE(Shown(c.picruikei));                         // stays as it was
+  EXPECT_EQ(c.ListReach->item(11)->text(), reach_before);  // Start clears it, not Reset
+  EXPECT_EQ(c.PictureWaku->top(0), -602);
+  EXPECT_EQ(c.PictureWaku->top(1), -74);
+  EXPECT_EQ(c.PictureWaku->top(2), -602);
+  EXPECT_EQ(w.form->simulation().yugi.phase, 0);
+
+  // Today's graph box is as start-up left it.
+  TestWindow fresh;
+  EXPECT_EQ(c.picgraph1->image(), fresh.form->controls().picgraph1->image());
+  EXPECT_TRUE(w.messages.shown.empty());
+}
+
+}  // namespace
+}  // namespace pokomaru::testing

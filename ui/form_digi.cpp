@@ -1,0 +1,337 @@
+#include "ui/form_digi.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+
+#include "display/reels.h"
+#include "engine/errors.h"
+#include "engine/leading_number.h"
+#include "ui/graph_canvas.h"
+#include "ui/image_control.h"
+#include "ui/picture_box.h"
+#include "ui/reel_window.h"
+
+namespace pokomaru {
+
+namespace {
+
+constexpr const char* kCrCaption = "ＣＲぽこ丸シミュレーション";
+constexpr const char* kCashMachineCaption = "ぽこ丸現金機版シミュレーション";
+
+// An interval of 0 stops a timer; a QTimer would instead fire on every pass
+// of the event loop.
+void SetInterval(QTimer& timer, int ms) {
+  if (ms == 0) {
+    timer.stop();
+  } else {
+    timer.start(ms);
+  }
+}
+
+Layout ScreenLayout(const std::optional<Layout>& given) {
+  if (given) return *given;
+  return Layout::FromScreen(*QGuiApplication::primaryScreen());
+}
+
+}  // namespace
+
+FormDigi::FormDigi(Random& random, Sound& sound_device, MessagePort& messages,
+                   std::optional<Layout> layout, QWidget* parent)
+    : QMainWindow(parent),
+      layout_(ScreenLayout(layout)),
+      sound_(sound_device),
+      messages_(messages),
+      view_(controls_),
+      sim_(random, view_) {
+  view_.Attach(sim_);
+  setObjectName(QStringLiteral("FormDigi"));
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("client"));
+  SetBackground(*client, QColor(0x00, 0xC0, 0xC0));
+  setCentralWidget(client);
+  menus_.Build(*menuBar());
+  ConnectMenus();
+  for (QTimer* timer : {&Timer1, &Timer2, &Timer3}) timer->setTimerType(Qt::PreciseTimer);
+  connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Tick(); });
+  connect(&Timer2, &QTimer::timeout, this, [this] { Timer2Tick(); });
+  connect(&Timer3, &QTimer::timeout, this, [this] { Timer3Tick(); });
+  StartUp();
+}
+
+int FormDigi::TimerInterval(int timer) const {
+  const QTimer& t = timer == 1 ? Timer1 : timer == 2 ? Timer2 : Timer3;
+  return t.isActive() ? t.interval() : 0;
+}
+
+void FormDigi::StartUp() {
+  try {
+    layout_.WinPosSet(*this, 632, 430);
+    BuildMainControls(*client(), layout_, controls_);
+    connect(controls_.Command_Disp, &QPushButton::clicked, this, [this] { CommandDispClick(); });
+    for (const MenuEntry& entry : kMenuTree) menus_.Enable(entry.name, entry.enabled);
+    controls_.picruikei->hide();
+    controls_.PicRireki2->hide();
+    controls_.picgraph2->hide();
+    SetInterval(Timer1, 0);
+    SetInterval(Timer2, 0);
+    SetInterval(Timer3, 0);
+    sim_.yugi.phase = 0;
+    sim_.genkinki = kCrVersion;
+    sim_.zenteihenkou = 0;
+    sim_.zentei = DefaultZentei(kCrVersion);
+    for (ImageControl* tag : controls_.fuda) tag->hide();
+    for (int n = 1; n <= 40; ++n) controls_.imgdorubako[static_cast<std::size_t>(n)]->hide();
+    controls_.picgraph1->Clear();
+    setWindowTitle(QString::fromUtf8(kCrCaption));
+    for (int reel = 3; reel < 6; ++reel) controls_.PictureWaku->SetReelVisible(reel, false);
+    ReelsAtRest();
+    sim_.UpdateReachList(0);
+  } catch (const RuntimeError& e) {
+    ShowError(ErrorTextFormA(e));
+  }
+}
+
+void FormDigi::ConnectMenus() {
+  const auto on = [this](const char* name, auto command) {
+    connect(menus_.item(name), &QAction::triggered, this, command);
+  };
+  on("a7(0)", [this] { MachineTypeCommand(0); });
+  on("a7(1)", [this] { MachineTypeCommand(1); });
+  on("a2", [this] { PremiseCommand(); });
+  on("a3", [this] { StartCommand(); });
+  on("a4", [this] { ResetCommand(); });
+  on("a5", [this] { QuitCommand(); });
+  on("b2", [this] { ShowDigitalCommand(); });
+  on("b4(0)", [this] { HideDigitalCommand(0); });
+  on("b4(1)", [this] { HideDigitalCommand(1); });
+  on("b4(2)", [this] { HideDigitalCommand(2); });
+  on("c2", [this] { ShowCumulativeCommand(); });
+  on("c3", [this] { HideCumulativeCommand(); });
+  on("e2", [this] { ShowHistoryCommand(); });
+  on("e3", [this] { HideHistoryCommand(); });
+  on("f2", [this] { SoundOnCommand(); });
+  on("f3", [this] { SoundOffCommand(); });
+  on("d2", [this] { OpenHelpFile(); });
+  on("d3", [this] { OpenUsageWindow(); });
+  on("d8(0)", [this] { OpenMachineDescription(0); });
+  on("d8(1)", [this] { OpenMachineDescription(1); });
+  on("d7", [this] { OpenAuthorSoftwareWindow(); });
+  on("d6", [this] { OpenVersionWindow(); });
+}
+
+void FormDigi::ShowError(const std::string& text) {
+  error_box_open_ = true;
+  messages_.Show(ErrorBox(text));
+  error_box_open_ = false;
+}
+
+void FormDigi::ReelsAtRest() {
+  controls_.PictureWaku->SetTop(0, EgaraPos(EgaraPosKind::kStop, 12));
+  controls_.PictureWaku->SetTop(1, EgaraPos(EgaraPosKind::kStop, 10));
+  controls_.PictureWaku->SetTop(2, EgaraPos(EgaraPosKind::kStop, 12));
+}
+
+void FormDigi::Timer1Tick() {
+  if (error_box_open_) return;
+  try {
+    sim_.DrawTick();
+  } catch (const RuntimeError& e) {
+    ShowError(ErrorTextFormB(e));
+  }
+}
+
+void FormDigi::Timer2Tick() {
+  if (error_box_open_ || sim_.yugi.phase != 1) return;
+  try {
+    AnimateReels();
+  } catch (const RuntimeError& e) {
+    ShowError(ErrorTextFormB(e));
+  }
+}
+
+void FormDigi::Timer3Tick() {
+  if (error_box_open_) return;
+  try {
+    sim_.SettleTick();
+  } catch (const RuntimeError& e) {
+    ShowError(ErrorTextFormB(e));
+  }
+}
+
+void FormDigi::AnimateReels() {
+  // Until the reels are animated, a spin to be shown goes straight on to its
+  // settlement.
+  sim_.yugi.phase = 2;
+}
+
+void FormDigi::MachineTypeCommand(int k) {
+  sim_.SelectMachineType(static_cast<int16_t>(k));
+  setWindowTitle(QString::fromUtf8(k == 1 ? kCashMachineCaption : kCrCaption));
+  menus_.Enable("a7(0)", k == 1);
+  menus_.Enable("a7(1)", k == 0);
+}
+
+void FormDigi::PremiseCommand() {
+  OpenPremiseDialog();
+  menus_.Enable("a2", true);
+  menus_.Enable("a3", true);
+  menus_.Enable("a4", false);
+  sim_.zenteihenkou = 1;
+}
+
+void FormDigi::StartCommand() {
+  try {
+    SetInterval(Timer1, 1);
+    SetInterval(Timer2, 10);
+    SetInterval(Timer3, 1);
+    menus_.Enable("a2", false);
+    menus_.Enable("a3", false);
+    menus_.Enable("a6", false);
+    menus_.Enable("a4", true);
+    sim_.Start();
+  } catch (const RuntimeError& e) {
+    ShowError(ErrorTextFormB(e));
+  }
+}
+
+void FormDigi::ResetCommand() {
+  try {
+    SetInterval(Timer1, 0);
+    SetInterval(Timer2, 0);
+    SetInterval(Timer3, 0);
+    sound_.StopWave();
+    menus_.Enable("a2", true);
+    menus_.Enable("a3", true);
+    menus_.Enable("a6", true);
+    menus_.Enable("a4", false);
+    menus_.Enable("e2", true);
+    menus_.Enable("e3", false);
+    sound_.soundoff = 0;
+    menus_.Enable("f2", false);
+    menus_.Enable("f3", true);
+    controls_.PicRireki2->hide();
+    controls_.picgraph2->hide();
+    controls_.ComboRireki->clear();
+    controls_.ComboRireki->clearEditText();
+    // The state, the panels, the tags and boxes, today's list and graph.
+    sim_.Reset();
+    for (ImageControl* lucky : controls_.ImageLucky) lucky->hide();
+    for (ImageControl* super : controls_.ImageSuper) super->hide();
+    controls_.LabelSerifu->hide();
+    ReelsAtRest();
+  } catch (const RuntimeError& e) {
+    ShowError(ErrorTextFormB(e));
+  }
+}
+
+void FormDigi::QuitCommand() {
+  try {
+    if (messages_.Show(QuitQuestion()) != MessageAnswer::kYes) return;
+    sound_.StopWave();
+    close();
+  } catch (const RuntimeError& e) {
+    ShowError(ErrorTextFormA(e));
+  }
+}
+
+void FormDigi::closeEvent(QCloseEvent* event) {
+  sound_.StopWave();
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window != this && window->isVisible()) window->close();
+  }
+  event->accept();
+}
+
+void FormDigi::ShowDigitalCommand() {
+  menus_.Enable("b2", false);
+  for (const char* name : {"b3", "b4(0)", "b4(1)", "b4(2)"}) menus_.Enable(name, true);
+  sim_.yugi.digimode = 0;
+  sound_.StopWave();
+  sound_.PlayWave("kaiten.wav", 1);
+  sim_.UpdateReachList(10);
+}
+
+void FormDigi::HideDigitalCommand(int i) {
+  sound_.StopWave();
+  menus_.Enable("b2", true);
+  menus_.Enable("b3", true);
+  for (int k = 0; k < 3; ++k) {
+    menus_.Enable("b4(" + std::to_string(k) + ")", k != i);
+  }
+  sim_.yugi.digimode = static_cast<int16_t>(i + 1);
+  sim_.UpdateReachList(10);
+}
+
+void FormDigi::ShowCumulativeCommand() {
+  view_.ColourJikyu();
+  controls_.picruikei->show();
+  menus_.Enable("c2", false);
+  menus_.Enable("c3", true);
+}
+
+void FormDigi::HideCumulativeCommand() {
+  controls_.picruikei->hide();
+  menus_.Enable("c2", true);
+  menus_.Enable("c3", false);
+}
+
+void FormDigi::ShowHistoryCommand() {
+  controls_.PicRireki2->show();
+  controls_.picgraph2->show();
+  menus_.Enable("e2", false);
+  menus_.Enable("e3", true);
+  controls_.picgraph2->Clear();
+  view_.RefreshDayList();
+}
+
+void FormDigi::HideHistoryCommand() {
+  controls_.PicRireki2->hide();
+  controls_.picgraph2->hide();
+  menus_.Enable("e2", true);
+  menus_.Enable("e3", false);
+  controls_.ComboRireki->clear();
+  controls_.ComboRireki->clearEditText();
+  controls_.rireki2->clear();
+}
+
+void FormDigi::SoundOnCommand() {
+  menus_.Enable("f2", false);
+  menus_.Enable("f3", true);
+  sound_.soundoff = 0;
+}
+
+void FormDigi::SoundOffCommand() {
+  menus_.Enable("f2", true);
+  menus_.Enable("f3", false);
+  sound_.StopWave();
+  sound_.soundoff = 1;
+}
+
+void FormDigi::CommandDispClick() {
+  controls_.rireki2->clear();
+  const double day = ReadLeadingNumber(controls_.ComboRireki->currentText().toStdString());
+  if (day == 0) {
+    messages_.Show(MissingDayBox());
+    return;
+  }
+  for (const std::string& line : sim_.ReplayDay(day)) {
+    controls_.rireki2->addItem(QString::fromStdString(line));
+  }
+}
+
+void FormDigi::OpenPremiseDialog() {}
+void FormDigi::OpenHelpFile() {}
+void FormDigi::OpenUsageWindow() {}
+void FormDigi::OpenMachineDescription(int) {}
+void FormDigi::OpenAuthorSoftwareWindow() {}
+void FormDigi::OpenVersionWindow() {}
+
+}  // namespace pokomaru

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include "display/sound.h"
+#include "engine/random.h"
+#include "engine/simulation.h"
+#include "ui/layout.h"
+#include "ui/main_controls.h"
+#include "ui/menu_tree.h"
+#include "ui/message_port.h"
+#include "ui/window_view.h"
+
+namespace pokomaru {
+
+// The main window: the menus, the three spin timers and the panels of one
+// player's run. Without a given layout it measures its screen.
+class FormDigi : public QMainWindow {
+ public:
+  FormDigi(Random& random, Sound& sound_device, MessagePort& messages,
+           std::optional<Layout> layout = std::nullopt, QWidget* parent = nullptr);
+
+  Simulation& simulation() { return sim_; }
+  const MainControls& controls() const { return controls_; }
+  const Layout& layout() const { return layout_; }
+  SoundSwitch& sound() { return sound_; }
+  QWidget* client() const { return centralWidget(); }
+  // A menu item, a submenu or a bar item by its name ("a3", "b4(0)").
+  QAction* menuItem(std::string_view name) const { return menus_.item(name); }
+  // 0 while the timer is stopped.
+  int TimerInterval(int timer) const;
+
+  // The three stages of a spin, as their timers call them.
+  void Timer1Tick();
+  void Timer2Tick();
+  void Timer3Tick();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void StartUp();
+  void ConnectMenus();
+  void ShowError(const std::string& text);
+  void ReelsAtRest();
+
+  // Menu commands.
+  void MachineTypeCommand(int k);
+  void PremiseCommand();
+  void StartCommand();
+  void ResetCommand();
+  void QuitCommand();
+  void ShowDigitalCommand();
+  void HideDigitalCommand(int i);
+  void ShowCumulativeCommand();
+  void HideCumulativeCommand();
+  void ShowHistoryCommand();
+  void HideHistoryCommand();
+  void SoundOnCommand();
+  void SoundOffCommand();
+  void CommandDispClick();
+
+  // The reel animation of a spin that is shown.
+  void AnimateReels();
+
+  // Windows of their own, still to be built: each hook does nothing yet.
+  void OpenPremiseDialog();
+  void OpenHelpFile();
+  void OpenUsageWindow();
+  void OpenMachineDescription(int k);
+  void OpenAuthorSoftwareWindow();
+  void OpenVersionWindow();
+
+  Layout layout_;
+  SoundSwitch sound_;
+  MessagePort& messages_;
+  MainControls controls_;
+  WindowView view_;
+  Simulation sim_;
+  MenuTree menus_;
+  QTimer Timer1;
+  QTimer Timer2;
+  QTimer Timer3;
+  // A modal error box runs its own event loop while the timers go on ticking;
+  // they wait until it is answered instead of stacking up more boxes.
+  bool error_box_open_ = false;
+};
+
+}  // namespace pokomaru

@@ -1,0 +1,86 @@
+#include "ui/menu_tree.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenuBar>
+
+namespace pokomaru {
+
+MenuCaption ParseMenuCaption(std::string_view caption) {
+  MenuCaption parsed;
+  const auto open = caption.rfind("(&");
+  const auto close = caption.rfind(')');
+  if (open == std::string_view::npos || close == std::string_view::npos || close < open + 3 ||
+      caption[open + 3] != '&') {
+    parsed.label = std::string(caption);
+    return parsed;
+  }
+  parsed.label = std::string(caption.substr(0, open));
+  parsed.latin = caption[open + 2];
+  parsed.kana = std::string(caption.substr(open + 4, close - open - 4));
+  return parsed;
+}
+
+QString ShownCaption(const MenuCaption& caption) {
+  QString shown = QString::fromStdString(caption.label);
+  if (caption.latin != 0) {
+    shown += QStringLiteral("(&") + QLatin1Char(caption.latin) + QLatin1Char(')');
+  }
+  return shown;
+}
+
+void KanaMenu::AddKana(const std::string& kana, char latin) {
+  if (!kana.empty()) latin_of_kana_[QString::fromStdString(kana)] = QLatin1Char(latin);
+}
+
+void KanaMenu::keyPressEvent(QKeyEvent* event) {
+  const auto found = latin_of_kana_.find(event->text());
+  if (found == latin_of_kana_.end() || event->modifiers() != Qt::NoModifier) {
+    QMenu::keyPressEvent(event);
+    return;
+  }
+  const QChar latin = found->second;
+  QKeyEvent as_latin(QEvent::KeyPress, latin.unicode(), Qt::NoModifier, QString(latin));
+  QMenu::keyPressEvent(&as_latin);
+}
+
+void MenuTree::Build(QMenuBar& bar) {
+  std::map<std::string, KanaMenu*, std::less<>> menus;
+  const auto has_children = [](std::string_view name) {
+    for (const MenuEntry& entry : kMenuTree) {
+      if (entry.under != nullptr && name == entry.under) return true;
+    }
+    return false;
+  };
+  for (const MenuEntry& entry : kMenuTree) {
+    const MenuCaption caption = ParseMenuCaption(entry.caption);
+    KanaMenu* parent = entry.under == nullptr ? nullptr : menus.at(entry.under);
+    QAction* action = nullptr;
+    if (caption.label == "-") {
+      action = parent->addSeparator();
+    } else if (has_children(entry.name)) {
+      auto* menu =
+          new KanaMenu(ShownCaption(caption), parent == nullptr ? static_cast<QWidget*>(&bar)
+                                                                : static_cast<QWidget*>(parent));
+      menus[entry.name] = menu;
+      action = parent == nullptr ? bar.addMenu(menu) : parent->addMenu(menu);
+    } else {
+      action = parent->addAction(ShownCaption(caption));
+    }
+    if (parent != nullptr) parent->AddKana(caption.kana, caption.latin);
+    action->setObjectName(QString::fromUtf8(entry.name));
+    action->setEnabled(entry.enabled);
+    items_[entry.name] = action;
+  }
+}
+
+QAction* MenuTree::item(std::string_view name) const {
+  const auto found = items_.find(name);
+  return found == items_.end() ? nullptr : found->second;
+}
+
+void MenuTree::Enable(std::string_view name, bool enabled) const {
+  item(name)->setEnabled(enabled);
+}
+
+}  // namespace pokomaru

@@ -12,8 +12,8 @@ enum class Character : int8_t { kHanzo, kJyubei, kTonmaru };
 // A sprite slot ImageSuper(i): the picture stretched to its own size.
 struct Sprite {
   bool visible = false;
-  int16_t left = 0;
-  int16_t top = 0;
+  int16_t left = 8;  // where the slot lies until a presentation puts it
+  int16_t top = 56;
   int16_t width = 50;
   int16_t height = 50;
   Character character = Character::kHanzo;

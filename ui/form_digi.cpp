@@ -11,12 +11,12 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "display/reels.h"
 #include "engine/errors.h"
 #include "engine/leading_number.h"
 #include "ui/graph_canvas.h"
 #include "ui/image_control.h"
 #include "ui/picture_box.h"
+#include "ui/reel_stage.h"
 #include "ui/reel_window.h"
 
 namespace pokomaru {
@@ -50,8 +50,9 @@ FormDigi::FormDigi(Random& random, Sound& sound_device, MessagePort& messages,
       sound_(sound_device),
       messages_(messages),
       view_(controls_),
-      sim_(random, view_) {
-  view_.Attach(sim_);
+      sim_(random, view_),
+      display_(sim_, sound_) {
+  view_.Attach(sim_, display_);
   setObjectName(QStringLiteral("FormDigi"));
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("client"));
@@ -91,8 +92,8 @@ void FormDigi::StartUp() {
     for (int n = 1; n <= 40; ++n) controls_.imgdorubako[static_cast<std::size_t>(n)]->hide();
     controls_.picgraph1->Clear();
     setWindowTitle(QString::fromUtf8(kCrCaption));
-    for (int reel = 3; reel < 6; ++reel) controls_.PictureWaku->SetReelVisible(reel, false);
-    ReelsAtRest();
+    PrepareReelWindow(controls_);
+    ShowReels();
     sim_.UpdateReachList(0);
   } catch (const RuntimeError& e) {
     ShowError(ErrorTextFormA(e));
@@ -133,10 +134,8 @@ void FormDigi::ShowError(const std::string& text) {
   error_box_open_ = false;
 }
 
-void FormDigi::ReelsAtRest() {
-  controls_.PictureWaku->SetTop(0, EgaraPos(EgaraPosKind::kStop, 12));
-  controls_.PictureWaku->SetTop(1, EgaraPos(EgaraPosKind::kStop, 10));
-  controls_.PictureWaku->SetTop(2, EgaraPos(EgaraPosKind::kStop, 12));
+void FormDigi::ShowReels() {
+  ShowStage(controls_, display_.stage);
 }
 
 void FormDigi::Timer1Tick() {
@@ -151,7 +150,8 @@ void FormDigi::Timer1Tick() {
 void FormDigi::Timer2Tick() {
   if (error_box_open_ || sim_.yugi.phase != 1) return;
   try {
-    AnimateReels();
+    display_.Tick();
+    ShowReels();
   } catch (const RuntimeError& e) {
     ShowError(ErrorTextFormB(e));
   }
@@ -164,12 +164,6 @@ void FormDigi::Timer3Tick() {
   } catch (const RuntimeError& e) {
     ShowError(ErrorTextFormB(e));
   }
-}
-
-void FormDigi::AnimateReels() {
-  // Until the reels are animated, a spin to be shown goes straight on to its
-  // settlement.
-  sim_.yugi.phase = 2;
 }
 
 void FormDigi::MachineTypeCommand(int k) {
@@ -223,10 +217,9 @@ void FormDigi::ResetCommand() {
     controls_.ComboRireki->clearEditText();
     // The state, the panels, the tags and boxes, today's list and graph.
     sim_.Reset();
-    for (ImageControl* lucky : controls_.ImageLucky) lucky->hide();
-    for (ImageControl* super : controls_.ImageSuper) super->hide();
-    controls_.LabelSerifu->hide();
-    ReelsAtRest();
+    // The animation state, the presentation pictures and the reels at rest.
+    display_.Reset();
+    ShowReels();
   } catch (const RuntimeError& e) {
     ShowError(ErrorTextFormB(e));
   }
@@ -253,21 +246,18 @@ void FormDigi::closeEvent(QCloseEvent* event) {
 void FormDigi::ShowDigitalCommand() {
   menus_.Enable("b2", false);
   for (const char* name : {"b3", "b4(0)", "b4(1)", "b4(2)"}) menus_.Enable(name, true);
-  sim_.yugi.digimode = 0;
-  sound_.StopWave();
-  sound_.PlayWave("kaiten.wav", 1);
-  sim_.UpdateReachList(10);
+  display_.Show();
+  ShowReels();
 }
 
 void FormDigi::HideDigitalCommand(int i) {
-  sound_.StopWave();
   menus_.Enable("b2", true);
   menus_.Enable("b3", true);
   for (int k = 0; k < 3; ++k) {
     menus_.Enable("b4(" + std::to_string(k) + ")", k != i);
   }
-  sim_.yugi.digimode = static_cast<int16_t>(i + 1);
-  sim_.UpdateReachList(10);
+  display_.Hide(i);
+  ShowReels();
 }
 
 void FormDigi::ShowCumulativeCommand() {

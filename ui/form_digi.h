@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include "display/digital_display.h"
 #include "display/sound.h"
 #include "engine/random.h"
 #include "engine/simulation.h"
@@ -25,6 +26,7 @@ class FormDigi : public QMainWindow {
            std::optional<Layout> layout = std::nullopt, QWidget* parent = nullptr);
 
   Simulation& simulation() { return sim_; }
+  DigitalDisplay& display() { return display_; }
   const MainControls& controls() const { return controls_; }
   const Layout& layout() const { return layout_; }
   SoundSwitch& sound() { return sound_; }
@@ -46,7 +48,7 @@ class FormDigi : public QMainWindow {
   void StartUp();
   void ConnectMenus();
   void ShowError(const std::string& text);
-  void ReelsAtRest();
+  void ShowReels();
 
   // Menu commands.
   void MachineTypeCommand(int k);
@@ -64,9 +66,6 @@ class FormDigi : public QMainWindow {
   void SoundOffCommand();
   void CommandDispClick();
 
-  // The reel animation of a spin that is shown.
-  void AnimateReels();
-
   // Windows of their own, still to be built: each hook does nothing yet.
   void OpenPremiseDialog();
   void OpenHelpFile();
@@ -81,6 +80,7 @@ class FormDigi : public QMainWindow {
   MainControls controls_;
   WindowView view_;
   Simulation sim_;
+  DigitalDisplay display_;
   MenuTree menus_;
   QTimer Timer1;
   QTimer Timer2;

@@ -18,6 +18,7 @@ void ImageControl::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (!picture_.isNull()) {
     if (stretch_) {
+      painter.setRenderHint(QPainter::SmoothPixmapTransform);
       painter.drawPixmap(rect(), picture_);
     } else {
       painter.drawPixmap(0, 0, picture_);

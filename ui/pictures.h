@@ -17,4 +17,9 @@ inline constexpr const char* kDorubakoPicture = "parlour/dorubako.svg";
 inline constexpr const char* kStripPictures[2] = {"reels/strip_normal.svg",
                                                   "reels/strip_kakuhen.svg"};
 
+// ImageLucky(0..3): the two members of the ラッキー and the チャンス banner.
+inline constexpr const char* kBannerPictures[4] = {"reels/lucky0.svg", "reels/lucky1.svg",
+                                                   "reels/chance0.svg", "reels/chance1.svg"};
+inline constexpr const char* kKakuhenPicture = "reels/kakuhen.svg";
+
 }  // namespace pokomaru

@@ -12,10 +12,6 @@ constexpr int kStripWidth = 37;
 constexpr int kStripHeight = 720;
 }  // namespace
 
-int16_t StopPosition(int p) {
-  return static_cast<int16_t>(p == 12 ? -602 : 48 * p - 554);
-}
-
 ReelWindow::ReelWindow(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("PictureWaku"));
   SetBackground(*this, QColor(0xC0, 0xC0, 0xC0));

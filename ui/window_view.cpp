@@ -5,11 +5,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "display/digital_display.h"
 #include "engine/panels.h"
 #include "engine/simulation.h"
 #include "ui/graph_canvas.h"
 #include "ui/image_control.h"
 #include "ui/picture_box.h"
+#include "ui/reel_stage.h"
 #include "ui/reel_window.h"
 
 namespace pokomaru {
@@ -130,12 +132,13 @@ void WindowView::RefreshDayList() {
 }
 
 void WindowView::HideSecondStrips() {
-  for (int reel = 3; reel < 6; ++reel) c_.PictureWaku->SetReelVisible(reel, false);
+  display_->HideSecondStrips();
+  ShowStage(c_, display_->stage);
 }
 
 void WindowView::NormalStripOnReels() {
-  HideSecondStrips();
-  for (int reel = 0; reel < 3; ++reel) c_.PictureWaku->SetStrip(reel, 0);
+  display_->NormalStripOnReels();
+  ShowStage(c_, display_->stage);
 }
 
 }  // namespace pokomaru

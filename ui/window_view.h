@@ -6,13 +6,17 @@
 namespace pokomaru {
 
 class Simulation;
+class DigitalDisplay;
 
 // What the engine makes visible, written into the main window's controls.
 // It reads the state of the simulation it is attached to.
 class WindowView final : public EngineView {
  public:
   explicit WindowView(const MainControls& controls) : c_(controls) {}
-  void Attach(const Simulation& simulation) { sim_ = &simulation; }
+  void Attach(const Simulation& simulation, DigitalDisplay& display) {
+    sim_ = &simulation;
+    display_ = &display;
+  }
 
   void RefreshToday() override;
   void RefreshCumulative() override;
@@ -34,6 +38,7 @@ class WindowView final : public EngineView {
  private:
   const MainControls& c_;
   const Simulation* sim_ = nullptr;
+  DigitalDisplay* display_ = nullptr;
 };
 
 }  // namespace pokomaru

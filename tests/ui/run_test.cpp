@@ -12,6 +12,7 @@
 #include "pixels.h"
 #include "ui/graph_canvas.h"
 #include "ui/image_control.h"
+#include "ui/reel_window.h"
 
 namespace pokomaru::testing {
 namespace {
@@ -31,11 +32,25 @@ TEST(HiddenRun, FirstSpinGoesStraightToSettlement) {
   EXPECT_EQ(Text(w.form->controls().hyouji[0]), "1");
 }
 
-TEST(ShownRun, ReelStageHandsEachSpinOn) {
+// A shown spin is settled only after its animation, and the reel window
+// follows the display frame by frame.
+TEST(ShownRun, ReelWindowFollowsTheAnimationUntilTheSpinIsSettled) {
   TestWindow w;
   w.Trigger("a3");
-  for (int i = 0; i < 50; ++i) w.Tick();
-  EXPECT_EQ(w.form->simulation().yugi.sokaitensu, 50);
+  const MainControls& c = w.form->controls();
+  const DigitalDisplay& d = w.form->display();
+  int ticks = 0;
+  bool reels_moved = false;
+  while (w.form->simulation().yugi.sokaitensu == 0 && ++ticks < 5000) {
+    w.Tick();
+    for (int reel = 0; reel < 3; ++reel) {
+      ASSERT_EQ(c.PictureWaku->top(reel), d.stage.top[static_cast<std::size_t>(reel)]);
+    }
+    reels_moved |= c.PictureWaku->top(0) != -602;
+  }
+  EXPECT_GT(ticks, 250);  // at least the all-reels run, the stops and the closing frames
+  EXPECT_TRUE(reels_moved);
+  EXPECT_EQ(w.sound.calls.front(), "play kaiten.wav 1");
 }
 
 // A seeded run with every spin hidden, stepped stage by stage over three

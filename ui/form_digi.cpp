@@ -317,11 +317,28 @@ void FormDigi::CommandDispClick() {
   }
 }
 
-void FormDigi::OpenPremiseDialog() {}
-void FormDigi::OpenHelpFile() {}
-void FormDigi::OpenUsageWindow() {}
-void FormDigi::OpenMachineDescription(int) {}
-void FormDigi::OpenAuthorSoftwareWindow() {}
-void FormDigi::OpenVersionWindow() {}
+void FormDigi::OpenPremiseDialog() {
+  if (windows_) windows_->OpenPremiseDialog();
+}
+
+void FormDigi::OpenHelpFile() {
+  if (windows_) windows_->OpenHelp();
+}
+
+void FormDigi::OpenUsageWindow() {
+  if (windows_) windows_->OpenUsage();
+}
+
+void FormDigi::OpenMachineDescription(int k) {
+  if (windows_) windows_->OpenMachine(k);
+}
+
+void FormDigi::OpenAuthorSoftwareWindow() {
+  if (windows_) windows_->OpenSales();
+}
+
+void FormDigi::OpenVersionWindow() {
+  if (windows_) windows_->OpenVersion();
+}
 
 }  // namespace pokomaru

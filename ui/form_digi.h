@@ -14,6 +14,7 @@
 #include "ui/main_controls.h"
 #include "ui/menu_tree.h"
 #include "ui/message_port.h"
+#include "ui/window_commands.h"
 #include "ui/window_view.h"
 
 namespace pokomaru {
@@ -30,6 +31,8 @@ class FormDigi : public QMainWindow {
   const MainControls& controls() const { return controls_; }
   const Layout& layout() const { return layout_; }
   SoundSwitch& sound() { return sound_; }
+  // The windows of the premise and help commands; none until given.
+  void SetWindowCommands(WindowCommands* windows) { windows_ = windows; }
   QWidget* client() const { return centralWidget(); }
   // A menu item, a submenu or a bar item by its name ("a3", "b4(0)").
   QAction* menuItem(std::string_view name) const { return menus_.item(name); }
@@ -66,7 +69,7 @@ class FormDigi : public QMainWindow {
   void SoundOffCommand();
   void CommandDispClick();
 
-  // Windows of their own, still to be built: each hook does nothing yet.
+  // Windows of their own, opened through the window commands.
   void OpenPremiseDialog();
   void OpenHelpFile();
   void OpenUsageWindow();
@@ -88,6 +91,7 @@ class FormDigi : public QMainWindow {
   // A modal error box runs its own event loop while the timers go on ticking;
   // they wait until it is answered instead of stacking up more boxes.
   bool error_box_open_ = false;
+  WindowCommands* windows_ = nullptr;
 };
 
 }  // namespace pokomaru

@@ -1,18 +1,26 @@
 #include <QApplication>
+#include <QIcon>
 
 #include "engine/random.h"
+#include "ui/dialogs/info_windows.h"
 #include "ui/form_digi.h"
+#include "ui/pictures.h"
 #include "ui/qt_message_port.h"
 #include "ui/sdl_sound.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  QApplication::setWindowIcon(
+      QIcon(pokomaru::CarriedPicture(QStringLiteral("windows/icon_main.svg"), QSize(32, 32))));
   pokomaru::ClockRandom random;
   // The wave files lie beside the program.
   pokomaru::SdlSound sound(QCoreApplication::applicationDirPath().toStdString());
   pokomaru::QtMessagePort messages;
   pokomaru::FormDigi form(random, sound, messages);
   messages.SetOwner(&form);
+  // Declared after the form: the windows belong to it and close with it.
+  pokomaru::InfoWindows windows(form.simulation(), random, messages, form.layout(), &form);
+  form.SetWindowCommands(&windows);
   form.show();
   return app.exec();
 }

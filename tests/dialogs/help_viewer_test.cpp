@@ -1,0 +1,71 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+#include "ui/dialogs/help_viewer.h"
+
+namespace pokomaru::testing {
+namespace {
+
+void Write(const QString& path, const char* text) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(text);
+}
+
+TEST(HelpViewer, LooksInTheFoldersInOrder) {
+  QTemporaryDir empty, first, second;
+  Write(first.filePath("POKO.HLP"), "<html><title>first</title></html>");
+  Write(second.filePath("POKO.HLP"), "<html><title>second</title></html>");
+  const QStringList folders{empty.path(), first.path(), second.path()};
+  EXPECT_EQ(FindHelpFile("POKO.HLP", folders), QDir(first.path()).absoluteFilePath("POKO.HLP"));
+  EXPECT_EQ(FindHelpFile("POKO.HLP", {second.path(), first.path()}),
+            QDir(second.path()).absoluteFilePath("POKO.HLP"));
+  EXPECT_TRUE(FindHelpFile("POKO.HLP", {empty.path()}).isEmpty());
+}
+
+TEST(HelpViewer, ProgramFolderComesFirstThenTheWorkingFolderThenTheDataFolders) {
+  QTemporaryDir working;
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(working.path()));
+  const QStringList folders = HelpFolders();
+  QDir::setCurrent(before);
+  ASSERT_GE(folders.size(), 3);
+  EXPECT_EQ(folders[0].toStdString(), QCoreApplication::applicationDirPath().toStdString());
+  EXPECT_EQ(QDir(folders[1]).canonicalPath().toStdString(),
+            QDir(working.path()).canonicalPath().toStdString());
+  for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::AppDataLocation)) {
+    EXPECT_GT(folders.indexOf(data), 1) << data.toStdString();
+  }
+}
+
+TEST(HelpViewer, ShowsTheManualBesideTheProgramAtItsContents) {
+  const QString folder = QStringLiteral(POKOMARU_PROGRAM_DIR);
+  HelpViewer viewer({folder});
+  ASSERT_TRUE(viewer.OpenContents(kHelpFileName));
+  EXPECT_EQ(viewer.file(), QDir(folder).absoluteFilePath("POKO.HLP"));
+  const QString text = viewer.browser()->toPlainText();
+  for (const char* topic : {"目次", "前提", "営業形態", "ドル箱規制", "ラッキータイムサービス",
+                            "グラフ", "デジタル表示", "履歴"}) {
+    EXPECT_TRUE(text.contains(QString::fromUtf8(topic))) << topic;
+  }
+  EXPECT_FALSE(viewer.windowTitle().isEmpty());
+}
+
+TEST(HelpViewer, AMissingFileIsReportedInTheViewer) {
+  QTemporaryDir empty;
+  HelpViewer viewer({empty.path()});
+  EXPECT_FALSE(viewer.OpenContents(kHelpFileName));
+  EXPECT_TRUE(viewer.file().isEmpty());
+  const QString text = viewer.browser()->toPlainText();
+  EXPECT_TRUE(text.contains("POKO.HLP が見つかりません")) << text.toStdString();
+  EXPECT_TRUE(text.contains(QDir::toNativeSeparators(empty.path())));
+}
+
+}  // namespace
+}  // namespace pokomaru::testing

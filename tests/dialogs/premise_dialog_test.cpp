@@ -1,0 +1,268 @@
+#include <string>
+#include <vector>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "engine/errors.h"
+#include "windows_fixture.h"
+
+namespace pokomaru::testing {
+namespace {
+
+std::vector<std::string> Numbers(int first, int last, int width) {
+  std::vector<std::string> items;
+  for (int n = first; n <= last; ++n) {
+    const std::string digits = std::to_string(n);
+    items.push_back(std::string(static_cast<std::size_t>(width) - digits.size(), ' ') + digits);
+  }
+  return items;
+}
+
+struct Entry {
+  const char* name;
+  std::vector<std::string> items;
+  std::string cr;    // text at opening, CR version
+  std::string cash;  // cash-machine version
+};
+
+std::vector<Entry> Entries() {
+  return {
+      {"entkakuritu",
+       {"    1", "    3", "    5", "   10", "   20", "   30", "   40", "   50", "  100", "  150",
+        "  200", "  230", "  250", "  300", "  338", "  350", "  400", "  450", "  500"},
+       "  338",
+       "  230"},
+      {"entdedama",
+       {"  1800", "  1900", "  2000", "  2100", "  2200", "  2300", "  2400", "  2500"},
+       "  2300",
+       "  2300"},
+      {"entkakuhenritu",
+       {" 1", " 2", " 2.17", " 2.5", " 3", " 4", " 5", " 6", " 7", " 8"},
+       " 2.17",
+       " 2.17"},
+      {"entlimiter",
+       {"     2", "     3", "     4", "     5", "     6", "     7", "     8", "     9", "    10",
+        "無制限"},
+       "     5",
+       "無制限"},
+      {"entkaiten", Numbers(10, 50, 5), "   30", "   30"},
+      {"entjikan", Numbers(1, 14, 5), "   10", "   10"},
+      {"entkankin",
+       {" 2.00", " 2.10", " 2.20", " 2.27", " 2.30", " 2.40", " 2.50", " 2.60", " 2.70", " 2.80",
+        " 2.90", " 3.00", " 3.10", " 3.20", " 3.30", " 3.40", " 3.50", " 4.00"},
+       " 2.27",
+       " 2.27"},
+      {"entgiveup",
+       {"  5000", " 10000", " 20000", " 25000", " 30000", " 35000", " 40000", " 45000", " 50000",
+        "無制限"},
+       " 30000",
+       " 30000"},
+      {"enteigyo",
+       {"確変中持玉", "オール無制限", "確変後無制限", "3\uFF657無制限",
+        "3\uFF657\u21924\uFF659交換", "確変\u21924\uFF659交換", "確変\u21924\uFF656\uFF659交換",
+        "確変\u219249\uFF6437無制限"},
+       "確変後無制限",
+       "確変後無制限"},
+      {"enttimeservice",
+       {"なし", "9:00-10:00", "9:00-11:00", "9:00-12:00"},
+       "9:00-10:00",
+       "9:00-10:00"},
+      {"enthakokisei",
+       {"規制なし", " \uFF13箱", " \uFF14箱", " \uFF15箱", " \uFF16箱", " \uFF17箱"},
+       " \uFF14箱",
+       " \uFF14箱"},
+  };
+}
+
+const char* kLabels[11] = {"大当たり確率 (1/?)",
+                           "大当たり出玉",
+                           "確変・時短率 (1/?)",
+                           "最高継続回数（リミッター）",
+                           "千円あたり回転率",
+                           "一日あたりﾌﾟﾚｲ時間",
+                           "換金率（円／個）",
+                           "ｷﾞﾌﾞｱｯﾌﾟ金額",
+                           "営業形態",
+                           "ﾗｯｷｰﾀｲﾑｻｰﾋﾞｽ",
+                           "ﾄﾞﾙ箱規制（2,500個/箱）"};
+
+MessageBox InputError(const char* text) {
+  return MessageBox{text, "入力エラー", MessageButtons::kOk, MessageIcon::kExclamation,
+                    MessageAnswer::kOk};
+}
+
+class PremiseDialog : public WindowsTest {
+ protected:
+  explicit PremiseDialog(int16_t tpp = 15) : WindowsTest(tpp) {}
+
+  Zenteif& Open(int16_t genkinki = kCrVersion) {
+    sim.genkinki = genkinki;
+    windows.OpenPremiseDialog();
+    return *windows.zenteif();
+  }
+  void Type(ZenteiEntry e, const char* text) {
+    windows.zenteif()->entry(e)->setEditText(QString::fromUtf8(text));
+  }
+  QString Text(ZenteiEntry e) const { return windows.zenteif()->entry(e)->currentText(); }
+  void Ok() { windows.zenteif()->okbutton()->click(); }
+  bool IsOpen() {
+    DestroyClosed();
+    return windows.zenteif() != nullptr;
+  }
+};
+
+class PremiseDialogOfType : public PremiseDialog, public ::testing::WithParamInterface<int16_t> {};
+
+TEST_P(PremiseDialogOfType, OpensWithEveryListAndTheTypesDefaultTexts) {
+  // What the premises hold does not matter: the dialog shows the defaults.
+  sim.zentei.kakuritu = 300;
+  sim.zentei.eigyo = 1;
+  Zenteif& dialog = Open(GetParam());
+  EXPECT_EQ(dialog.windowTitle(), "前提入力");
+  const std::vector<Entry> entries = Entries();
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const Entry& e = entries[i];
+    SCOPED_TRACE(e.name);
+    auto* box = dialog.findChild<QComboBox*>(e.name);
+    ASSERT_EQ(box, dialog.entry(static_cast<ZenteiEntry>(i)));
+    EXPECT_TRUE(box->isEditable());
+    std::vector<std::string> items;
+    for (int k = 0; k < box->count(); ++k) items.push_back(box->itemText(k).toStdString());
+    EXPECT_EQ(items, e.items);
+    EXPECT_EQ(box->currentText().toStdString(), GetParam() == kCashMachine ? e.cash : e.cr);
+    auto* label = dialog.findChild<QLabel*>(QStringLiteral("labelzentei(%1)").arg(i));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text().toStdString(), kLabels[i]);
+  }
+}
+
+TEST_P(PremiseDialogOfType, OkAtOnceStoresTheTypesDefaultsAndCloses) {
+  sim.zentei = Zentei{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  Open(GetParam());
+  // The entries were read at opening; a later switch of type changes nothing.
+  sim.genkinki = GetParam() == kCashMachine ? kCrVersion : kCashMachine;
+  Ok();
+  EXPECT_EQ(sim.zentei, DefaultZentei(GetParam()));
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_FALSE(IsOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, PremiseDialogOfType, ::testing::Values(kCrVersion, kCashMachine));
+
+TEST_F(PremiseDialog, ThreeBadEntriesGiveThreeBoxesInCheckOrderAndChangeNothing) {
+  const Zentei before = sim.zentei;
+  Open();
+  Type(kEntHakokisei, "\uFF14箱");  // without its leading blank
+  Type(kEntKankin, "4.01");
+  Type(kEntKakuritu, "abc");
+  Ok();
+  EXPECT_EQ(messages.shown, (std::vector<MessageBox>{InputError("確率入力エラーです。"),
+                                                     InputError("換金率入力エラーです。"),
+                                                     InputError("ドル箱規制選択エラー")}));
+  EXPECT_EQ(sim.zentei, before);
+  ASSERT_TRUE(IsOpen());
+  EXPECT_EQ(Text(kEntKankin), "4.01");  // as the player left it
+}
+
+TEST_F(PremiseDialog, UnlimitedGiveupBecomesItsNumberInTheBoxBeforeTheCheck) {
+  const Zentei before = sim.zentei;
+  Open();
+  windows.zenteif()->entry(kEntGiveup)->setCurrentIndex(9);
+  ASSERT_EQ(Text(kEntGiveup), "無制限");
+  Type(kEntKakuritu, "1001");
+  Ok();
+  EXPECT_EQ(messages.shown, std::vector<MessageBox>{InputError("確率は１０００分の１以下です。")});
+  EXPECT_EQ(sim.zentei, before);
+  ASSERT_TRUE(IsOpen());
+  EXPECT_EQ(Text(kEntGiveup), "9999999");
+
+  Type(kEntKakuritu, "300");
+  Ok();
+  EXPECT_FALSE(IsOpen());
+  EXPECT_EQ(sim.zentei.giveup, kUnlimitedGiveup);
+  EXPECT_EQ(sim.zentei.kakuritu, 300);
+  EXPECT_EQ(messages.shown.size(), 1u);
+}
+
+TEST_F(PremiseDialog, CloseBoxAfterAFailedOkWritesNothing) {
+  sim.zentei.kakuritu = 123;
+  const Zentei before = sim.zentei;
+  Open();
+  Type(kEntDedama, "0");
+  Type(kEntJikan, "3");
+  Ok();
+  ASSERT_EQ(messages.shown.size(), 1u);
+  windows.zenteif()->close();
+  EXPECT_FALSE(IsOpen());
+  EXPECT_EQ(sim.zentei, before);
+}
+
+TEST_F(PremiseDialog, AnOverflowIsAnErrorBoxAndWritesNothing) {
+  const Zentei before = sim.zentei;
+  Open();
+  Type(kEntDedama, "1E39");
+  Ok();
+  EXPECT_EQ(messages.shown, std::vector<MessageBox>{ErrorBox(ErrorTextFormA(OverflowError()))});
+  EXPECT_EQ(sim.zentei, before);
+  EXPECT_TRUE(IsOpen());
+}
+
+// Places within the panel's inside, and the nominal font size (0: none).
+struct Place {
+  QString name;
+  int left, top, width, height;
+  double size;
+};
+
+// Worked out by hand: on a 120-dpi screen 10 becomes 8 and 14 becomes 11.
+int PointSize(double nominal, int tpp) {
+  if (tpp == 15) return static_cast<int>(nominal);
+  return nominal == 10 ? 8 : 11;
+}
+
+class PremiseDialogLayout : public PremiseDialog, public ::testing::WithParamInterface<int16_t> {
+ protected:
+  PremiseDialogLayout() : PremiseDialog(GetParam()) {}
+};
+
+TEST_P(PremiseDialogLayout, EveryControlHasItsPlaceAndScaledFont) {
+  const int tpp = GetParam();
+  Zenteif& dialog = Open();
+  EXPECT_EQ(dialog.size(), QSize(433, 416));
+  EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+  auto* panel = dialog.findChild<QWidget*>("Picture1");
+  EXPECT_EQ(panel->geometry(), QRect(24, 16, 385, 377));
+
+  std::vector<Place> places = {{"Image1", 312, 24, 32, 32, 0}, {"okbutton", 288, 320, 73, 33, 14}};
+  const int label_widths[11] = {153, 153, 153, 153, 153, 153, 153, 153, 65, 97, 145};
+  for (int i = 0; i < 11; ++i) {
+    places.push_back(
+        {QStringLiteral("labelzentei(%1)").arg(i), 40, 24 + 32 * i, label_widths[i], 21, 10});
+  }
+  const std::vector<Entry> entries = Entries();
+  const int lefts[11] = {191, 191, 191, 191, 191, 191, 191, 191, 104, 136, 176};
+  const int widths[11] = {65, 65, 65, 65, 65, 65, 65, 65, 152, 121, 81};
+  for (int i = 0; i < 11; ++i) {
+    auto* box = dialog.findChild<QComboBox*>(entries[static_cast<std::size_t>(i)].name);
+    places.push_back(
+        {box->objectName(), lefts[i], 24 + 32 * i, widths[i], box->sizeHint().height(), 10});
+    EXPECT_EQ(box->font().family(), "IPAPGothic");
+  }
+  for (const Place& p : places) {
+    SCOPED_TRACE(p.name.toStdString());
+    auto* control = dialog.findChild<QWidget*>(p.name);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->parentWidget()->parentWidget(), panel);
+    EXPECT_EQ(control->geometry(), QRect(p.left, p.top, p.width, p.height));
+    if (p.size > 0) {
+      EXPECT_EQ(control->font().pointSize(), PointSize(p.size, tpp));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tpp, PremiseDialogLayout, ::testing::Values(15, 12));
+
+}  // namespace
+}  // namespace pokomaru::testing

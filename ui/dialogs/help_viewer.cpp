@@ -1,0 +1,106 @@
+#include "ui/dialogs/help_viewer.h"
+
+#include <utility>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "ui/dialogs/window_frame.h"
+
+namespace pokomaru {
+
+namespace {
+
+constexpr const char* kViewerTitle = "ヘルプ";
+
+QString MissingFilePage(const QString& name, const QStringList& folders) {
+  QString page = QStringLiteral(
+                     "<h3>ヘルプ ファイル %1 が見つかりません。</h3>"
+                     "<p>次のフォルダを探しました。</p><ul>")
+                     .arg(name.toHtmlEscaped());
+  for (const QString& folder : folders) {
+    page += QStringLiteral("<li>%1</li>").arg(QDir::toNativeSeparators(folder).toHtmlEscaped());
+  }
+  page += QStringLiteral("</ul><p>%1 をプログラムと同じフォルダに置いてください。</p>")
+              .arg(name.toHtmlEscaped());
+  return page;
+}
+
+}  // namespace
+
+QStringList HelpFolders() {
+  QStringList folders{QCoreApplication::applicationDirPath(), QDir::currentPath()};
+  folders << QStandardPaths::standardLocations(QStandardPaths::AppDataLocation)
+          << QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+  folders.removeDuplicates();
+  return folders;
+}
+
+QString FindHelpFile(const QString& name, const QStringList& folders) {
+  for (const QString& folder : folders) {
+    const QFileInfo file(QDir(folder), name);
+    if (file.isFile()) return file.absoluteFilePath();
+  }
+  return {};
+}
+
+HelpViewer::HelpViewer(QStringList folders, QWidget* owner)
+    : QWidget(owner), folders_(std::move(folders)), browser_(new QTextBrowser(this)) {
+  setWindowFlag(Qt::Window);
+  setAttribute(Qt::WA_DeleteOnClose);
+  setObjectName(QStringLiteral("help"));
+  setWindowTitle(QString::fromUtf8(kViewerTitle));
+  setWindowIcon(QIcon(IconPicture(kUsageIcon)));
+  browser_->setObjectName(QStringLiteral("browser"));
+  browser_->setOpenExternalLinks(false);
+
+  auto* contents = new QPushButton(QStringLiteral("目次"), this);
+  auto* back = new QPushButton(QStringLiteral("戻る"), this);
+  auto* forward = new QPushButton(QStringLiteral("進む"), this);
+  back->setEnabled(false);
+  forward->setEnabled(false);
+  connect(contents, &QPushButton::clicked, browser_, &QTextBrowser::home);
+  connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+  connect(forward, &QPushButton::clicked, browser_, &QTextBrowser::forward);
+  connect(browser_, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
+  connect(browser_, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
+  connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
+    const QString title = browser_->documentTitle();
+    setWindowTitle(title.isEmpty() ? QString::fromUtf8(kViewerTitle) : title);
+  });
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(contents);
+  buttons->addWidget(back);
+  buttons->addWidget(forward);
+  buttons->addStretch();
+  auto* column = new QVBoxLayout(this);
+  column->addLayout(buttons);
+  column->addWidget(browser_);
+  resize(640, 560);
+}
+
+bool HelpViewer::OpenContents(const QString& name) {
+  file_ = FindHelpFile(name, folders_);
+  if (file_.isEmpty()) {
+    browser_->setHtml(MissingFilePage(name, folders_));
+    setWindowTitle(QString::fromUtf8(kViewerTitle));
+    return false;
+  }
+  // The file's name says nothing of its format: it is HTML.
+  browser_->setSource(QUrl::fromLocalFile(file_), QTextDocument::HtmlResource);
+  browser_->clearHistory();
+  // Asked again for a file it already shows, it goes back to the top.
+  browser_->verticalScrollBar()->setValue(0);
+  return true;
+}
+
+}  // namespace pokomaru

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QLabel;
+class QTextBrowser;
+
+namespace pokomaru {
+
+// The name of the help file; it is asked for without a folder.
+inline constexpr const char* kHelpFileName = "POKO.HLP";
+
+// Where the viewer looks for a help file named without a folder, in order:
+// the program's folder, the working folder, then the data folders.
+QStringList HelpFolders();
+
+// The first of `folders` that holds `name`, as a full path; empty if none.
+QString FindHelpFile(const QString& name, const QStringList& folders);
+
+// A small help viewer: shows an HTML help file from its contents page and
+// follows its links. A file it cannot find it reports in its own window.
+class HelpViewer final : public QWidget {
+ public:
+  explicit HelpViewer(QStringList folders, QWidget* owner = nullptr);
+
+  // Looks `name` up and shows its contents page; true if it was found.
+  bool OpenContents(const QString& name);
+
+  QTextBrowser* browser() const { return browser_; }
+  // The full path of the file shown; empty while none is.
+  const QString& file() const { return file_; }
+
+ private:
+  QStringList folders_;
+  QString file_;
+  QTextBrowser* browser_;
+};
+
+}  // namespace pokomaru

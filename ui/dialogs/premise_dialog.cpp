@@ -1,0 +1,211 @@
+#include "ui/dialogs/premise_dialog.h"
+
+#include <string>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QStringList>
+
+#include "engine/errors.h"
+#include "ui/dialogs/window_frame.h"
+#include "ui/image_control.h"
+#include "ui/picture_box.h"
+
+namespace pokomaru {
+
+namespace {
+
+const QColor kSilver(0xC0, 0xC0, 0xC0);
+
+struct EntryPlace {
+  const char* name;
+  const char* label;
+  int left;
+  int width;
+};
+
+// In entry order; row i lies at top 24 + 32 i.
+constexpr EntryPlace kEntries[kZenteiEntryCount] = {
+    {"entkakuritu", "大当たり確率 (1/?)", 191, 65},
+    {"entdedama", "大当たり出玉", 191, 65},
+    {"entkakuhenritu", "確変・時短率 (1/?)", 191, 65},
+    {"entlimiter", "最高継続回数（リミッター）", 191, 65},
+    {"entkaiten", "千円あたり回転率", 191, 65},
+    {"entjikan", "一日あたりﾌﾟﾚｲ時間", 191, 65},
+    {"entkankin", "換金率（円／個）", 191, 65},
+    {"entgiveup", "ｷﾞﾌﾞｱｯﾌﾟ金額", 191, 65},
+    {"enteigyo", "営業形態", 104, 152},
+    {"enttimeservice", "ﾗｯｷｰﾀｲﾑｻｰﾋﾞｽ", 136, 121},
+    {"enthakokisei", "ﾄﾞﾙ箱規制（2,500個/箱）", 176, 81},
+};
+
+// Numbers right-aligned with leading blanks to `width` characters.
+QStringList Padded(std::initializer_list<int> numbers, int width) {
+  QStringList items;
+  for (int n : numbers) items << QStringLiteral("%1").arg(n, width);
+  return items;
+}
+
+QStringList Range(int first, int last, int width) {
+  QStringList items;
+  for (int n = first; n <= last; ++n) items << QStringLiteral("%1").arg(n, width);
+  return items;
+}
+
+QString FromView(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+template <std::size_t N>
+QStringList Texts(const std::array<std::string_view, N>& texts) {
+  QStringList items;
+  for (std::string_view t : texts) items << FromView(t);
+  return items;
+}
+
+QString Museigen() {
+  return FromView(kMuseigenText);
+}
+
+std::array<QStringList, kZenteiEntryCount> ItemLists() {
+  std::array<QStringList, kZenteiEntryCount> lists;
+  lists[kEntKakuritu] = Padded(
+      {1, 3, 5, 10, 20, 30, 40, 50, 100, 150, 200, 230, 250, 300, 338, 350, 400, 450, 500}, 5);
+  lists[kEntDedama] = Padded({1800, 1900, 2000, 2100, 2200, 2300, 2400, 2500}, 6);
+  lists[kEntKakuhenritu] =
+      QStringList{" 1", " 2", " 2.17", " 2.5", " 3", " 4", " 5", " 6", " 7", " 8"};
+  lists[kEntLimiter] = Range(2, 10, 6) << Museigen();
+  lists[kEntKaiten] = Range(10, 50, 5);
+  lists[kEntJikan] = Range(1, 14, 5);
+  lists[kEntKankin] =
+      QStringList{" 2.00", " 2.10", " 2.20", " 2.27", " 2.30", " 2.40", " 2.50", " 2.60", " 2.70",
+                  " 2.80", " 2.90", " 3.00", " 3.10", " 3.20", " 3.30", " 3.40", " 3.50", " 4.00"};
+  // No 15000 on purpose: the list goes from 10000 to 20000.
+  lists[kEntGiveup] = Padded({5000, 10000, 20000, 25000, 30000, 35000, 40000, 45000, 50000}, 6)
+                      << Museigen();
+  lists[kEntEigyo] = Texts(kEigyoDialogTexts);
+  lists[kEntTimeservice] = Texts(kTimeserviceTexts);
+  lists[kEntHakokisei] = Texts(kHakokiseiTexts);
+  return lists;
+}
+
+// The texts of the default premises; only the probability and the limiter
+// differ between the machine types.
+std::array<QString, kZenteiEntryCount> InitialTexts(int16_t genkinki) {
+  const bool cash = genkinki == kCashMachine;
+  return {cash ? QStringLiteral("  230") : QStringLiteral("  338"),
+          QStringLiteral("  2300"),
+          QStringLiteral(" 2.17"),
+          cash ? Museigen() : QStringLiteral("     5"),
+          QStringLiteral("   30"),
+          QStringLiteral("   10"),
+          QStringLiteral(" 2.27"),
+          QStringLiteral(" 30000"),
+          FromView(kEigyoDialogTexts[2]),
+          FromView(kTimeserviceTexts[1]),
+          FromView(kHakokiseiTexts[2])};
+}
+
+// Shows `text`, with the matching list item chosen so that the open list
+// starts on it.
+void SetEntryText(QComboBox& box, const QString& text) {
+  const int index = box.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  box.setCurrentIndex(index);
+  if (index < 0) box.setEditText(text);
+}
+
+MessageBox InputErrorBox(const std::string& text) {
+  return MessageBox{text, "入力エラー", MessageButtons::kOk, MessageIcon::kExclamation,
+                    MessageAnswer::kOk};
+}
+
+}  // namespace
+
+Zenteif::Zenteif(Simulation& sim, MessagePort& messages, const Layout& layout, QWidget* owner)
+    : QWidget(owner), sim_(sim), messages_(messages) {
+  SetUpWindow(*this, "zenteif", QStringLiteral("前提入力"), kCharacterIcon);
+  layout.WinPosSet(*this, 433, 416);
+  FixSize(*this);
+
+  auto* panel = new PictureBox(this, QStringLiteral("Picture1"), ButtonFace(), true);
+  layout.PosSet(*panel, 385, 377, 24, 16);
+  QWidget* inside = panel->inside();
+
+  // Labels first, so that the combo boxes overlapping their right ends lie
+  // above them.
+  std::array<QLabel*, kZenteiEntryCount> labels{};
+  for (std::size_t i = 0; i < kZenteiEntryCount; ++i) {
+    auto* label = new QLabel(QString::fromUtf8(kEntries[i].label), inside);
+    label->setObjectName(QStringLiteral("labelzentei(%1)").arg(i));
+    label->setFont(DesignFont(Face::kG, 10));
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    SetBackground(*label, i <= 2 ? kSilver : ButtonFace());
+    layout.PosFontSet(*label, 10, 153, 21, 40, 24 + 32 * static_cast<int>(i));
+    labels[i] = label;
+  }
+  labels[8]->resize(65, 21);
+  labels[9]->resize(97, 21);
+  labels[10]->resize(145, 21);
+
+  auto* image = new ImageControl(inside, QStringLiteral("Image1"));
+  image->SetPicture(IconPicture(kCharacterIcon));
+  layout.PosSet(*image, 32, 32, 312, 24);
+
+  for (std::size_t i = 0; i < kZenteiEntryCount; ++i) {
+    auto* box = new QComboBox(inside);
+    box->setObjectName(QString::fromLatin1(kEntries[i].name));
+    box->setEditable(true);
+    // Typed text is an entry, never a new list item, and is not completed
+    // into one either.
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setCompleter(nullptr);
+    box->setFont(DesignFont(Face::kG, 10));
+    layout.ComboPosSet(*box, 10, kEntries[i].width, kEntries[i].left,
+                       24 + 32 * static_cast<int>(i));
+    ent_[i] = box;
+  }
+
+  okbutton_ = new QPushButton(QStringLiteral("ＯＫ！"), inside);
+  okbutton_->setObjectName(QStringLiteral("okbutton"));
+  okbutton_->setFont(DesignFont(Face::kDefault, 14));
+  layout.PosFontSet(*okbutton_, 14, 73, 33, 288, 320);
+  connect(okbutton_, &QPushButton::clicked, this, [this] { OkClick(); });
+
+  // A list that gets its first item also takes it as its text, so the lists
+  // are filled before the texts are set.
+  const auto lists = ItemLists();
+  for (std::size_t i = 0; i < kZenteiEntryCount; ++i) ent_[i]->addItems(lists[i]);
+  const auto texts = InitialTexts(sim_.genkinki);
+  for (std::size_t i = 0; i < kZenteiEntryCount; ++i) SetEntryText(*ent_[i], texts[i]);
+}
+
+void Zenteif::OkClick() {
+  try {
+    if (ent_[kEntGiveup]->currentText() == Museigen()) {
+      ent_[kEntGiveup]->setEditText(QStringLiteral("9999999"));
+    }
+    std::array<std::string, kZenteiEntryCount> held;
+    ZenteiTexts texts;
+    for (std::size_t i = 0; i < kZenteiEntryCount; ++i) {
+      held[i] = ent_[i]->currentText().toStdString();
+      texts[i] = held[i];
+    }
+    const ZenteiCheckResult result = zenteicheck(texts);
+    // Each box runs its own event loop, in which the main window could end.
+    const QPointer<Zenteif> alive(this);
+    for (const std::string& message : result.messages) {
+      messages_.Show(InputErrorBox(message));
+      if (!alive) return;
+    }
+    if (!result.messages.empty()) return;
+    sim_.zentei = result.values;
+    close();
+  } catch (const RuntimeError& e) {
+    messages_.Show(ErrorBox(ErrorTextFormA(e)));
+  }
+}
+
+}  // namespace pokomaru

@@ -54,6 +54,18 @@ void Simulation::EndDay() {
   view_.ColourJikyu();
   view_.ClearTodayList();
 
+  ClearDay();
+  y.jitan = 0;
+
+  UpdateReachList(10);
+  view_.ShowTags(zentei.eigyo == 2, false);
+  view_.ShowBoxes(0);
+  DrawGraph(1);
+  view_.RefreshDayList();
+}
+
+void Simulation::ClearDay() {
+  Yugi& y = yugi;
   y.keikabyou = 0;
   // The clock's hour and minute go with it, or a jackpot on a day's first
   // spin would be listed at the previous day's closing time.
@@ -76,13 +88,6 @@ void Simulation::EndDay() {
   y.kankingaku = 0;
   y.toushigaku = 0;
   y.shushi = 0;
-  y.jitan = 0;
-
-  UpdateReachList(10);
-  view_.ShowTags(zentei.eigyo == 2, false);
-  view_.ShowBoxes(0);
-  DrawGraph(1);
-  view_.RefreshDayList();
 }
 
 }  // namespace pokomaru

@@ -47,29 +47,10 @@ void Simulation::Start() {
 void Simulation::Reset() {
   Yugi& y = yugi;
   y.nichime = 1;
-  y.keikabyou = 0;
-  y.keikaji = 0;
-  y.keikafun = 0;
-  y.sokaitensu = 0;
-  y.atarikan = {0, 0};
-
-  y.kaitensu = 0;
-  y.kakuhenkaitensu = 0;
-  y.atarisu = 0;
-  y.hatsuatarisu = 0;
-  y.hamarisu = 0;
-  y.maxhamari = 0;
-  y.maxrenchan = 0;
-  y.mochidamasu = 0;
-  y.kankingaku = 0;
+  ClearDay();
+  // The day end leaves these to the next spin's settlement; Reset shows them.
   y.kankinmikomi = 0;
-  y.toushigaku = 0;
   y.shishutsugaku = 0;
-  y.shushi = 0;
-  y.renchansu = 0;
-  y.kakuhen = 0;
-  y.museigen = 0;
-  y.mochidamayugi = 0;
 
   y.nobejikan = 0;
   y.rsokaitensu = 0;

@@ -79,6 +79,9 @@ class Simulation {
   void BuildEndColumns();
   std::string RirekiLine() const;
   std::string EndLine() const;
+  // Today's clock, counters, balls and money, the run in force and the
+  // parlour's hold: what both the day end and Reset return to zero.
+  void ClearDay();
 
   Random& random_;
   EngineView& view_;

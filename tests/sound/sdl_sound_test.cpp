@@ -52,8 +52,8 @@ class DiskSound : public ::testing::Test {
            ("pokomaru_sound_" + std::to_string(std::random_device{}()) + "_" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_);
-    WriteWave(dir_ / "loud.wav", 8000, 0.05);
-    WriteWave(dir_ / "soft.wav", 2000, 0.1);
+    WriteWave(dir_ / "kaiten.wav", 8000, 0.05);
+    WriteWave(dir_ / "stop.wav", 2000, 0.1);
     out_ = dir_ / "out.raw";
     SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
     SDL_setenv("SDL_DISKAUDIOFILE", out_.string().c_str(), 1);
@@ -90,9 +90,9 @@ TEST_F(DiskSound, ANewSoundReplacesTheLoopAndStopSilences) {
   {
     SdlSound device(dir_);
     ASSERT_TRUE(device.open());
-    device.PlayWave("loud.wav", 1);  // 50 ms, looping
+    device.PlayWave("kaiten.wav", 1);  // 50 ms, looping
     std::this_thread::sleep_for(300ms);
-    device.PlayWave("soft.wav", 0);  // 100 ms, once
+    device.PlayWave("stop.wav", 0);  // 100 ms, once
     std::this_thread::sleep_for(400ms);
   }
   const auto peaks = Peaks();
@@ -121,11 +121,11 @@ TEST_F(DiskSound, NothingIsHeardWithSoundOffOrAMissingFile) {
     SdlSound device(dir_);
     SoundSwitch sound(device);
     sound.soundoff = 1;
-    sound.PlayWave("loud.wav", 1);
+    sound.PlayWave("kaiten.wav", 1);
     std::this_thread::sleep_for(150ms);
     sound.soundoff = 0;
     sound.PlayWave("missing.wav", 1);
-    sound.PlayWave("loud.wav", 7);  // not a mode: nothing
+    sound.PlayWave("kaiten.wav", 7);  // not a mode: nothing
     std::this_thread::sleep_for(150ms);
   }
   const auto peaks = Peaks();

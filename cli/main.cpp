@@ -1,0 +1,32 @@
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "cli/pokosim.h"
+#include "engine/random.h"
+
+#ifdef _WIN32
+#include <io.h>
+#define POKOSIM_ISATTY(f) _isatty(_fileno(f))
+#else
+#include <unistd.h>
+#define POKOSIM_ISATTY(f) isatty(fileno(f))
+#endif
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+
+  pokomaru::cli::Environment env;
+  env.progress = POKOSIM_ISATTY(stderr) != 0;
+  env.cores = std::max(1u, std::thread::hardware_concurrency());
+  env.clock_seed = [] {
+    uint64_t x = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    return pokomaru::SplitMix64(x);
+  };
+  return pokomaru::cli::RunPokosim(args, std::cout, std::cerr, env);
+}

@@ -1,0 +1,97 @@
+#include "cli/multi_player.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace pokomaru::cli {
+namespace {
+
+constexpr auto kTickInterval = std::chrono::milliseconds(250);
+
+// Results finished out of order wait here until every earlier player is done.
+class Results {
+ public:
+  explicit Results(uint64_t players) : results_(players), ready_(players, false) {}
+
+  void Put(uint64_t index, const PlayerResult& result) {
+    {
+      std::lock_guard lock(mutex_);
+      results_[index] = result;
+      ready_[index] = true;
+    }
+    changed_.notify_one();
+  }
+
+  void Fail(std::exception_ptr error) {
+    {
+      std::lock_guard lock(mutex_);
+      if (!error_) error_ = error;
+    }
+    changed_.notify_one();
+  }
+
+  // The results from `from` on that are ready in a row; waits up to `timeout`
+  // for the first of them.
+  std::vector<PlayerResult> TakeReady(uint64_t from, std::chrono::milliseconds timeout) {
+    std::unique_lock lock(mutex_);
+    changed_.wait_for(lock, timeout, [&] { return error_ || ready_[from]; });
+    if (error_) std::rethrow_exception(error_);
+    std::vector<PlayerResult> taken;
+    for (uint64_t i = from; i < ready_.size() && ready_[i]; ++i) taken.push_back(results_[i]);
+    return taken;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<PlayerResult> results_;
+  std::vector<bool> ready_;
+  std::exception_ptr error_;
+};
+
+}  // namespace
+
+void RunPlayers(const PlayersRun& run, const PlayerSink& sink, const PlayersTick& tick) {
+  Results results(run.players);
+  std::atomic<uint64_t> next{0};
+  std::atomic<uint64_t> spins{0};
+  std::atomic<bool> stop{false};
+
+  const auto work = [&] {
+    try {
+      for (uint64_t i = next++; i < run.players && !stop; i = next++) {
+        Player player(run.premises, run.first_seed + i, false);
+        for (uint64_t d = 0; d < run.days && !stop; ++d) {
+          const DayRecord& day = player.PlayDay();
+          spins.fetch_add(static_cast<uint64_t>(day[1]), std::memory_order_relaxed);
+        }
+        results.Put(i, player.Result());
+      }
+    } catch (...) {
+      stop = true;
+      results.Fail(std::current_exception());
+    }
+  };
+
+  const uint64_t count = std::clamp<uint64_t>(run.threads, 1, run.players);
+  std::vector<std::jthread> workers;
+  workers.reserve(count);
+  try {
+    for (uint64_t t = 0; t < count; ++t) workers.emplace_back(work);
+    for (uint64_t done = 0; done < run.players;) {
+      for (const PlayerResult& r : results.TakeReady(done, kTickInterval)) sink(done++, r);
+      tick(done, spins.load(std::memory_order_relaxed));
+    }
+  } catch (...) {
+    stop = true;
+    throw;  // the workers see `stop` and are joined on the way out
+  }
+}
+
+}  // namespace pokomaru::cli

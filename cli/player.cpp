@@ -1,0 +1,61 @@
+#include "cli/player.h"
+
+#include <charconv>
+
+#include "engine/numbers.h"
+#include "engine/panels.h"
+
+namespace pokomaru::cli {
+
+Player::Player(const Premises& premises, uint64_t seed, bool keep_history)
+    : random_(seed), sim_(random_, *this), keep_history_(keep_history) {
+  ApplyPremises(premises, sim_);
+  sim_.yugi.digimode = 1;
+  sim_.Start();
+}
+
+const DayRecord& Player::PlayDay() {
+  day_closed_ = false;
+  day_history_.clear();
+  while (!day_closed_) {
+    sim_.DrawTick();
+    sim_.SettleTick();
+  }
+  return day_;
+}
+
+void Player::DayClosing() {
+  const Yugi& y = sim_.yugi;
+  day_ = {y.nichime,   y.sokaitensu,   y.kaitensu,      y.kakuhenkaitensu,
+          y.atarisu,   y.hatsuatarisu, y.maxhamari,     y.maxrenchan,
+          y.keikabyou, y.kankinmikomi, y.shishutsugaku, y.shushi};
+  day_closed_ = true;
+}
+
+void Player::RecordStored(const RirekiRec& rec) {
+  if (!keep_history_) return;
+  // Trailing blanks only fill the list's fixed width.
+  const auto end = rec.gyou.find_last_not_of(' ');
+  day_history_.push_back(rec.gyou.substr(0, end == std::string::npos ? 0 : end + 1));
+}
+
+PlayerResult Player::Result() const {
+  const Yugi& y = sim_.yugi;
+  return {.balance = y.rshushi,
+          .hours = y.nobejikan,
+          .per_hour = PanelFigure(CumulativePanelTexts(y)[10]),
+          .first_hits = y.rhatsuatarisu,
+          .jackpots = y.ratarisu};
+}
+
+double PanelFigure(std::string_view text) {
+  std::string digits;
+  for (char c : text) {
+    if (c != ',') digits += c;
+  }
+  double value = 0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  return value;
+}
+
+}  // namespace pokomaru::cli

@@ -1,5 +1,6 @@
 #include "engine/numbers.h"
 
+#include <charconv>
 #include <cstdio>
 #include <limits>
 
@@ -7,7 +8,7 @@
 
 namespace pokomaru {
 
-int16_t ToInt16(double x) {
+int16_t RoundToInt16(double x) {
   const double r = std::nearbyint(x);  // the default rounding mode: halves to even
   if (!(r >= std::numeric_limits<int16_t>::min() && r <= std::numeric_limits<int16_t>::max())) {
     throw OverflowError();
@@ -17,6 +18,18 @@ int16_t ToInt16(double x) {
 
 std::string DecimalText(double x, int significant) {
   if (x == 0) return "0";  // also for -0
+  // Whole numbers within the digits, the texts of every history line, need
+  // no formatting machinery.
+  double limit = 1;
+  for (int i = 0; i < significant; ++i) limit *= 10;
+  if (std::fabs(x) < limit) {
+    const auto whole = static_cast<int64_t>(x);
+    if (static_cast<double>(whole) == x) {
+      char digits[24];
+      const auto end = std::to_chars(digits, digits + sizeof digits, whole).ptr;
+      return std::string(digits, end);
+    }
+  }
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.*G", significant, x);
   std::string s(buf);

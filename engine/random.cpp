@@ -6,10 +6,6 @@ namespace pokomaru {
 
 namespace {
 
-uint64_t Rotl(uint64_t x, int k) {
-  return (x << k) | (x >> (64 - k));
-}
-
 uint64_t ClockReading() {
   return static_cast<uint64_t>(
       std::chrono::high_resolution_clock::now().time_since_epoch().count());
@@ -27,18 +23,6 @@ uint64_t SplitMix64(uint64_t& x) {
 
 SeededRandom::SeededRandom(uint64_t seed) {
   for (auto& word : s_) word = SplitMix64(seed);
-}
-
-uint64_t SeededRandom::NextWord() {
-  const uint64_t result = Rotl(s_[1] * 5, 7) * 9;
-  const uint64_t t = s_[1] << 17;
-  s_[2] ^= s_[0];
-  s_[3] ^= s_[1];
-  s_[1] ^= s_[2];
-  s_[0] ^= s_[3];
-  s_[2] ^= t;
-  s_[3] = Rotl(s_[3], 45);
-  return result;
 }
 
 ClockRandom::ClockRandom() : SeededRandom(ClockReading()) {}

@@ -21,11 +21,22 @@ class SeededRandom : public Random {
  public:
   explicit SeededRandom(uint64_t seed);
 
-  uint64_t NextWord();
+  uint64_t NextWord() {
+    const uint64_t result = Rotl(s_[1] * 5, 7) * 9;
+    const uint64_t t = s_[1] << 17;
+    s_[2] ^= s_[0];
+    s_[3] ^= s_[1];
+    s_[1] ^= s_[2];
+    s_[0] ^= s_[3];
+    s_[2] ^= t;
+    s_[3] = Rotl(s_[3], 45);
+    return result;
+  }
   double Next() override { return static_cast<double>(NextWord() >> 11) * 0x1.0p-53; }
   void Reseed() override {}  // determinism is the point
 
  protected:
+  static uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
   std::array<uint64_t, 4> s_;
 };
 

@@ -1,6 +1,5 @@
 // Booking a spin: clock, counters, balls, money, panels and the day end.
 #include <algorithm>
-#include <cmath>
 
 #include "engine/numbers.h"
 #include "engine/simulation.h"
@@ -31,9 +30,7 @@ void Simulation::Settle() {
   } else if (y.kakuhen == 1) {
     s = 4;
   } else {
-    // The time to fire 250/kaiten + 6 balls at 0.6 s a ball.
-    const float t = (250 + z.kaiten * 6) * 0.6 / z.kaiten;
-    s = t < 8 ? 8 : Int(t + 0.5);
+    s = SpinCosts().seconds;
   }
   y.keikabyou += s;
 
@@ -46,9 +43,9 @@ void Simulation::Settle() {
     if (y.hamarisu >= y.maxhamari) y.maxhamari = y.hamarisu;
     if (y.kakuhen != 1) {
       if (y.mochidamasu <= 0) {
-        y.toushigaku += Int(1000 / z.kaiten + 0.5);
+        y.toushigaku += SpinCosts().yen;
       } else {
-        y.mochidamasu -= Int(250 / z.kaiten + 0.5);
+        y.mochidamasu -= SpinCosts().balls;
         if (y.mochidamasu < 0) {
           y.toushigaku += -y.mochidamasu * 4;  // the shortfall is bought at 4 yen a ball
           y.mochidamasu = 0;
@@ -67,7 +64,8 @@ void Simulation::Settle() {
   view_.RefreshToday();
   view_.ShowTimeService(z.timeservice * 3600 - 3600 > y.keikabyou);
 
-  if (std::fmod(y.sokaitensu, 20.0f) == 0) {
+  // A whole count below 2^24: the integer test is exact, and far cheaper.
+  if (static_cast<int32_t>(y.sokaitensu) % 20 == 0) {
     DrawGraph(0);
     ShowBoxes();
   }
@@ -75,6 +73,21 @@ void Simulation::Settle() {
   if (y.keikabyou > z.playjikan * 3600 || y.shushi < -z.giveup) EndDay();
 
   y.phase = 0;
+}
+
+const Simulation::Costs& Simulation::SpinCosts() {
+  // They depend on kaiten alone; the premises are frozen for a run, but a
+  // premise dialog left open may still change them, so the key is checked.
+  const float kaiten = zentei.kaiten;
+  if (costs_.kaiten != kaiten) {
+    // The time to fire 250/kaiten + 6 balls at 0.6 s a ball.
+    const float t = (250 + kaiten * 6) * 0.6 / kaiten;
+    costs_.seconds = t < 8 ? 8 : Int(t + 0.5);
+    costs_.yen = Int(1000 / kaiten + 0.5);
+    costs_.balls = Int(250 / kaiten + 0.5);
+    costs_.kaiten = kaiten;
+  }
+  return costs_;
 }
 
 void Simulation::EndJitan() {

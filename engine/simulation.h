@@ -83,8 +83,19 @@ class Simulation {
   // parlour's hold: what both the day end and Reset return to zero.
   void ClearDay();
 
+  // What a spin without reach takes in normal mode: seconds, and yen or
+  // balls. Exactly the float values the formulas give, kept per kaiten.
+  struct Costs {
+    float kaiten = -1;
+    float seconds = 0;
+    float yen = 0;
+    float balls = 0;
+  };
+  const Costs& SpinCosts();
+
   Random& random_;
   EngineView& view_;
+  Costs costs_;
 };
 
 // The per-day graph slot 1..30 of day `nichime`, or 0 for a multiple of 30.

@@ -9,7 +9,9 @@ namespace {
 class Writer {
  public:
   explicit Writer(std::vector<std::uint8_t>& out) : out_(out) {}
-  void Tag(std::string_view tag) { out_.insert(out_.end(), tag.begin(), tag.end()); }
+  void Tag(std::string_view tag) {
+    for (char c : tag) out_.push_back(static_cast<std::uint8_t>(c));
+  }
   // WAV is little-endian whatever the host is.
   void U16(std::uint32_t v) {
     out_.push_back(static_cast<std::uint8_t>(v & 0xFF));

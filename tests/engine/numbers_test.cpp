@@ -6,6 +6,16 @@
 namespace pokomaru {
 namespace {
 
+TEST(Numbers, IntIsTheFloorEverywhere) {
+  for (double x : {0.0, 0.5, 0.999999, 1.0, -0.5, -1.0, -1.5, 2.5e9, -2.5e9, 1e16, -1e16, 1e300,
+                   -123456789.25}) {
+    EXPECT_EQ(Int(x), std::floor(x)) << x;
+    const auto f = static_cast<float>(x);
+    EXPECT_EQ(Int(f), std::floor(f)) << f;
+  }
+  EXPECT_TRUE(std::isnan(Int(std::nan(""))));
+}
+
 TEST(Numbers, StrGivesALeadingBlankToNonNegativeNumbers) {
   EXPECT_EQ(Str(7.0f), " 7");
   EXPECT_EQ(Str(0.0f), " 0");
@@ -22,6 +32,9 @@ TEST(Numbers, DecimalTextIsShortestWithinItsDigits) {
   EXPECT_EQ(DecimalText(30000.0f, 7), "30000");
   EXPECT_EQ(DecimalText(0.001f, 7), "0.001");
   EXPECT_EQ(DecimalText(-0.0, 7), "0");
+  EXPECT_EQ(DecimalText(1234567.0f, 7), "1234567");
+  EXPECT_EQ(DecimalText(12345678.0f, 7), "1.234568E+07");
+  EXPECT_EQ(DecimalText(-42.0, 15), "-42");
 }
 
 TEST(Numbers, FigureFormatGroupsThousands) {

@@ -1,5 +1,6 @@
 #include "ui/qt_message_port.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QString>
 
@@ -45,8 +46,12 @@ MessageAnswer QtMessagePort::Show(const MessageBox& box) {
   const auto buttons = box.buttons == MessageButtons::kYesNo
                            ? QMessageBox::Yes | QMessageBox::No
                            : QMessageBox::StandardButtons(QMessageBox::Ok);
+  // A box belongs over the window that asked, such as a premise dialog left
+  // open beside the main window.
+  QWidget* parent = QApplication::activeWindow();
+  if (parent == nullptr) parent = owner_.data();
   QMessageBox dialog(ToQt(box.icon), QString::fromStdString(box.title), ShownText(box.text),
-                     buttons, owner_.data());
+                     buttons, parent);
   dialog.setDefaultButton(ToQt(box.default_answer));
   switch (dialog.exec()) {
     case QMessageBox::Yes:

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "display/digital_display.h"
-#include "recording_sound.h"
+#include "recorded_spins.h"
 
 namespace pokomaru {
 
@@ -17,8 +17,6 @@ void PrintTo(const Sprite& s, std::ostream* os) {
 }
 
 namespace {
-
-using test::RecordingSound;
 
 constexpr Character kHanzo = Character::kHanzo;
 constexpr Character kJyubei = Character::kJyubei;
@@ -33,45 +31,12 @@ Sprite Hidden(Sprite s) {
   return s;
 }
 
-struct Spin {
-  int16_t atari = 0, egara = 0, reach = 0, kakuhen = 0;
-};
+using test::Spin;
+using test::Tick;
 
-// A display on a seeded generator that records every tick of a spin.
-class Presentation : public ::testing::Test {
+class Presentation : public test::RecordedSpins {
  protected:
-  struct Tick {
-    int f;  // the frame this tick ran
-    Digi digi;
-    Stage stage;
-    std::size_t sounds;  // sound calls so far in this spin
-  };
-
-  void Begin(const Spin& s) {
-    Yugi& y = sim.yugi;
-    y.atari = s.atari;
-    y.egara = s.egara;
-    y.reach = s.reach;
-    y.suberi = 0;
-    y.kakuhen = s.kakuhen;
-    y.phase = 1;
-    sound.calls.clear();
-  }
-
-  Tick Step() {
-    const int f = display.digi.frame + 1;
-    display.Tick();
-    return {f, display.digi, display.stage, sound.calls.size()};
-  }
-
-  // Animates one spin to its hand-over.
-  std::vector<Tick> Run(const Spin& s) {
-    Begin(s);
-    std::vector<Tick> ticks;
-    while (sim.yugi.phase == 1 && ticks.size() < 5000) ticks.push_back(Step());
-    EXPECT_EQ(sim.yugi.phase, 2);
-    return ticks;
-  }
+  Presentation() : RecordedSpins(2024) {}
 
   static const Tick& At(const std::vector<Tick>& ticks, int f) {
     for (const Tick& t : ticks) {
@@ -95,12 +60,6 @@ class Presentation : public ::testing::Test {
   static int16_t Final(const std::vector<Tick>& ticks) {
     return EgaraPos(EgaraPosKind::kStop, ticks.front().digi.deme[2]);
   }
-
-  SeededRandom random{2024};
-  NullView view;
-  Simulation sim{random, view};
-  RecordingSound sound;
-  DigitalDisplay display{sim, sound};
 };
 
 TEST_F(Presentation, NinjaRightReelCreepsHaltsAndStopsOnItsFinalSymbol) {
@@ -317,7 +276,7 @@ TEST_F(Presentation, SoldierHopsAwayAlongItsPath) {
 TEST_F(Presentation, TonmaruRidesThenTheReelsStepTogetherToTheJackpotSymbol) {
   for (int n = 0; n < 60; ++n) {
     const int16_t egara = static_cast<int16_t>(n % 13);
-    const auto ticks = Run({1, egara, 9, static_cast<int16_t>(n % 2)});
+    const auto ticks = Run({1, egara, 9, 0, static_cast<int16_t>(n % 2)});
     const int f0 = F(ticks);
     const int16_t jackpot = EgaraPos(EgaraPosKind::kStop, egara);
     SCOPED_TRACE(testing::Message() << "spin " << n);

@@ -4,55 +4,22 @@
 
 #include "display/digital_display.h"
 #include "engine/symbols.h"
-#include "recording_sound.h"
+#include "recorded_spins.h"
 
 namespace pokomaru {
 namespace {
 
-using test::RecordingSound;
+using test::Spin;
+using test::Tick;
 
-struct Spin {
-  int16_t atari = 0, egara = 0, reach = 0, suberi = 0, kakuhen = 0;
-};
-
-// A display on a seeded generator; records every tick of a spin.
-class Sequencer : public ::testing::Test {
+class Sequencer : public test::RecordedSpins {
  protected:
-  struct Tick {
-    int f;  // the frame this tick ran
-    Digi digi;
-    Stage stage;
-  };
-
-  // Animates one drawn spin to its hand-over and returns its ticks.
-  std::vector<Tick> Run(const Spin& s) {
-    Yugi& y = sim.yugi;
-    y.atari = s.atari;
-    y.egara = s.egara;
-    y.reach = s.reach;
-    y.suberi = s.suberi;
-    y.kakuhen = s.kakuhen;
-    y.phase = 1;
-    std::vector<Tick> ticks;
-    while (y.phase == 1 && ticks.size() < 5000) {
-      const int f = display.digi.frame + 1;
-      display.Tick();
-      ticks.push_back({f, display.digi, display.stage});
-    }
-    EXPECT_EQ(y.phase, 2);
-    return ticks;
-  }
+  Sequencer() : RecordedSpins(11) {}
 
   static int FirstTick(const std::vector<Tick>& ticks, auto pred) {
     const auto it = std::find_if(ticks.begin(), ticks.end(), pred);
     return it == ticks.end() ? -1 : static_cast<int>(it - ticks.begin());
   }
-
-  SeededRandom random{11};
-  NullView view;
-  Simulation sim{random, view};
-  RecordingSound sound;
-  DigitalDisplay display{sim, sound};
 };
 
 TEST_F(Sequencer, StageBoundsAreFixedOnFrameOne) {

@@ -36,11 +36,7 @@ TEST(HistoryLine, SpinsCountFromThePreviousJackpotOrTheStartOfTheDay) {
   s.sim.zentei.eigyo = 2;
   for (float at : {44.0f, 100.0f}) {
     s.sim.yugi.sokaitensu = at;
-    s.sim.yugi.atari = 1;
-    s.sim.yugi.egara = 3;
-    s.sim.yugi.reach = 1;
-    s.sim.yugi.phase = 2;
-    s.sim.SettleTick();
+    test::SettleSpin(s.sim, 1, 1, 3);
   }
   ASSERT_EQ(s.view.today_list.size(), 2u);
   EXPECT_EQ(s.view.today_list[0].substr(15, 5), "   45");

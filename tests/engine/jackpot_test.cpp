@@ -7,14 +7,7 @@ namespace pokomaru {
 namespace {
 
 using test::ScriptedSim;
-
-void SettleJackpotOn(Simulation& sim, int16_t egara) {
-  sim.yugi.atari = 1;
-  sim.yugi.egara = egara;
-  sim.yugi.reach = sim.yugi.kakuhen == 1 ? 9 : 1;
-  sim.yugi.phase = 2;
-  sim.SettleTick();
-}
+using test::SettleJackpotOn;
 
 enum class Hold { kExchange, kKeep, kMuseigen };
 

@@ -6,15 +6,7 @@ namespace pokomaru {
 namespace {
 
 using test::ScriptedSim;
-
-// Settles one spin whose draw is given directly.
-void SettleSpin(Simulation& sim, int16_t atari, int16_t reach, int16_t egara = 0) {
-  sim.yugi.atari = atari;
-  sim.yugi.reach = reach;
-  sim.yugi.egara = egara;
-  sim.yugi.phase = 2;
-  sim.SettleTick();
-}
+using test::SettleSpin;
 
 TEST(Settle, MissTimeAndCost) {
   struct Case {

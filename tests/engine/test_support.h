@@ -108,6 +108,20 @@ struct ScriptedSim {
   Simulation sim{random, view};
 };
 
+// Settles one spin whose draw is given directly.
+inline void SettleSpin(Simulation& sim, int16_t atari, int16_t reach, int16_t egara = 0) {
+  sim.yugi.atari = atari;
+  sim.yugi.reach = reach;
+  sim.yugi.egara = egara;
+  sim.yugi.phase = 2;
+  sim.SettleTick();
+}
+
+// Settles a jackpot on `egara` with the reach its mode gives it.
+inline void SettleJackpotOn(Simulation& sim, int16_t egara) {
+  SettleSpin(sim, 1, sim.yugi.kakuhen == 1 ? 9 : 1, egara);
+}
+
 // A uniform value that lands in slot `k` of Int(R * n).
 inline double Slot(double k, double n) {
   return (k + 0.5) / n;

@@ -14,14 +14,6 @@ MessageAnswer FakeMessagePort::Show(const MessageBox& box) {
   return answer;
 }
 
-void RecordingSound::PlayWave(std::string_view name, int16_t mode) {
-  calls.push_back("play " + std::string(name) + " " + std::to_string(mode));
-}
-
-void RecordingSound::StopWave() {
-  calls.push_back("stop");
-}
-
 double FaultyRandom::Next() {
   if (fail) throw RuntimeError(kOverflowError, kErrorSource, kOverflowDescription);
   return seeded_.Next();

@@ -8,6 +8,7 @@
 
 #include "display/sound.h"
 #include "engine/random.h"
+#include "tests/display/recording_sound.h"
 #include "ui/form_digi.h"
 #include "ui/message_port.h"
 
@@ -23,15 +24,7 @@ class FakeMessagePort final : public MessagePort {
   std::vector<MessageBox> shown;
 };
 
-// What reached the sound device, one entry per call: "play kaiten.wav 1",
-// "stop".
-class RecordingSound final : public Sound {
- public:
-  void PlayWave(std::string_view name, int16_t mode) override;
-  void StopWave() override;
-
-  std::vector<std::string> calls;
-};
+using test::RecordingSound;
 
 // A seeded generator that raises a run-time fault on demand.
 class FaultyRandom final : public Random {

@@ -113,7 +113,7 @@ TEST(Menus, DisplayModesSetDigimodeAndSound) {
   w.sound.calls.clear();
   w.Trigger("b2");
   EXPECT_EQ(w.form->simulation().yugi.digimode, 0);
-  EXPECT_EQ(w.sound.calls, (std::vector<std::string>{"stop", "play kaiten.wav 1"}));
+  EXPECT_EQ(w.sound.calls, (std::vector<std::string>{"stop", "kaiten.wav/1"}));
 }
 
 TEST(Menus, SoundOffSilencesUntilSoundOnOrReset) {

@@ -50,7 +50,7 @@ TEST(ShownRun, ReelWindowFollowsTheAnimationUntilTheSpinIsSettled) {
   }
   EXPECT_GT(ticks, 250);  // at least the all-reels run, the stops and the closing frames
   EXPECT_TRUE(reels_moved);
-  EXPECT_EQ(w.sound.calls.front(), "play kaiten.wav 1");
+  EXPECT_EQ(w.sound.calls.front(), "kaiten.wav/1");
 }
 
 // A seeded run with every spin hidden, stepped stage by stage over three

@@ -3,7 +3,7 @@
 
 #include "windows_fixture.h"
 
-namespace pokomaru::testing {
+namespace pokomaru::test {
 namespace {
 
 // Every draw gives `value`; the calls are written down in order, r for a
@@ -117,4 +117,4 @@ TEST(CyclistRace, AFaultyDrawIsReportedAndTheRaceGoesOn) {
 }
 
 }  // namespace
-}  // namespace pokomaru::testing
+}  // namespace pokomaru::test

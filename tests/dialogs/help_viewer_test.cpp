@@ -9,7 +9,7 @@
 
 #include "ui/dialogs/help_viewer.h"
 
-namespace pokomaru::testing {
+namespace pokomaru::test {
 namespace {
 
 void Write(const QString& path, const char* text) {
@@ -68,4 +68,4 @@ TEST(HelpViewer, AMissingFileIsReportedInTheViewer) {
 }
 
 }  // namespace
-}  // namespace pokomaru::testing
+}  // namespace pokomaru::test

@@ -9,7 +9,7 @@
 
 #include "windows_fixture.h"
 
-namespace pokomaru::testing {
+namespace pokomaru::test {
 namespace {
 
 // n ideographic spaces, the indent of a line.
@@ -286,4 +286,4 @@ TEST_F(OneWindowPerKind, HelpOpensOneViewer) {
 }
 
 }  // namespace
-}  // namespace pokomaru::testing
+}  // namespace pokomaru::test

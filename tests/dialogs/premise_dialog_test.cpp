@@ -8,7 +8,7 @@
 #include "engine/errors.h"
 #include "windows_fixture.h"
 
-namespace pokomaru::testing {
+namespace pokomaru::test {
 namespace {
 
 std::vector<std::string> Numbers(int first, int last, int width) {
@@ -265,4 +265,4 @@ TEST_P(PremiseDialogLayout, EveryControlHasItsPlaceAndScaledFont) {
 INSTANTIATE_TEST_SUITE_P(Tpp, PremiseDialogLayout, ::testing::Values(15, 12));
 
 }  // namespace
-}  // namespace pokomaru::testing
+}  // namespace pokomaru::test

@@ -15,7 +15,7 @@
 #include "fakes.h"
 #include "ui/dialogs/info_windows.h"
 
-namespace pokomaru::testing {
+namespace pokomaru::test {
 
 // The windows with a simulation, a seeded generator and a message port that
 // answers at once, at a chosen twips per pixel; no main window.
@@ -51,4 +51,4 @@ class WindowsTest : public ::testing::Test {
   InfoWindows windows;
 };
 
-}  // namespace pokomaru::testing
+}  // namespace pokomaru::test

@@ -4,7 +4,7 @@
 
 #include "engine/errors.h"
 
-namespace pokomaru::testing {
+namespace pokomaru::test {
 
 MessageAnswer FakeMessagePort::Show(const MessageBox& box) {
   shown.push_back(box);
@@ -40,4 +40,4 @@ void TestWindow::RunUntilDay(float day, int max_ticks) {
   for (int i = 0; i < max_ticks && form->simulation().yugi.nichime < day; ++i) Tick();
 }
 
-}  // namespace pokomaru::testing
+}  // namespace pokomaru::test

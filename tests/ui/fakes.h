@@ -12,7 +12,7 @@
 #include "ui/form_digi.h"
 #include "ui/message_port.h"
 
-namespace pokomaru::testing {
+namespace pokomaru::test {
 
 // Answers every box at once: with the next queued answer, else with the
 // box's default. Keeps every box shown.
@@ -56,4 +56,4 @@ struct TestWindow {
   std::unique_ptr<FormDigi> form;
 };
 
-}  // namespace pokomaru::testing
+}  // namespace pokomaru::test

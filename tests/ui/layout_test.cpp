@@ -13,7 +13,7 @@
 #include "fakes.h"
 #include "ui/layout.h"
 
-namespace pokomaru::testing {
+namespace pokomaru::test {
 namespace {
 
 // Where each control lies, in pixels within the area inside its container,
@@ -219,4 +219,4 @@ TEST(Layout, ClientAreaIsExactCentredAndResizingMovesNothing) {
 }
 
 }  // namespace
-}  // namespace pokomaru::testing
+}  // namespace pokomaru::test

@@ -12,7 +12,7 @@
 
 #include "fakes.h"
 
-namespace pokomaru::testing {
+namespace pokomaru::test {
 namespace {
 
 // The menu as shown: one line per item, indented by depth; "-" a separator.
@@ -212,4 +212,4 @@ TEST(Menus, KanaKeyChoosesTheItemOfItsLatinKey) {
 }
 
 }  // namespace
-}  // namespace pokomaru::testing
+}  // namespace pokomaru::test

@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-namespace pokomaru::testing {
+namespace pokomaru::test {
 
 // Pixels of one colour in an image.
 inline int CountPixels(const QImage& image, QRgb colour) {
@@ -15,4 +15,4 @@ inline int CountPixels(const QImage& image, QRgb colour) {
   return n;
 }
 
-}  // namespace pokomaru::testing
+}  // namespace pokomaru::test

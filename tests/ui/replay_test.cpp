@@ -12,7 +12,7 @@
 #include "ui/graph_canvas.h"
 #include "ui/picture_box.h"
 
-namespace pokomaru::testing {
+namespace pokomaru::test {
 namespace {
 
 std::vector<std::string> Lines(const QListWidget* list) {
@@ -120,4 +120,4 @@ TEST_F(Replay, PreviousRunStaysReplayableAfterReset) {
 }
 
 }  // namespace
-}  // namespace pokomaru::testing
+}  // namespace pokomaru::test

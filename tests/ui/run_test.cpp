@@ -14,7 +14,7 @@
 #include "ui/image_control.h"
 #include "ui/reel_window.h"
 
-namespace pokomaru::testing {
+namespace pokomaru::test {
 namespace {
 
 std::string Text(const QLineEdit* box) {
@@ -137,4 +137,4 @@ TEST(HiddenRun, ReachListFollowsShownSpinsWithTheirKindSelected) {
 }
 
 }  // namespace
-}  // namespace pokomaru::testing
+}  // namespace pokomaru::test

@@ -17,7 +17,7 @@
 #include "ui/picture_box.h"
 #include "ui/reel_window.h"
 
-namespace pokomaru::testing {
+namespace pokomaru::test {
 namespace {
 
 std::string Text(const QLineEdit* box) {
@@ -209,4 +209,4 @@ TEST(Reset, ReturnsEveryPanelToItsZeroTexts) {
 }
 
 }  // namespace
-}  // namespace pokomaru::testing
+}  // namespace pokomaru::test

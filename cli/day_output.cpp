@@ -89,6 +89,7 @@ void DayWriter::Day(const DayRecord& day, std::span<const std::string> history) 
 
 void DayWriter::End(const Yugi& y) {
   const std::array<std::string, 12> panel = CumulativePanelTexts(y);
+  const std::array<double, 12> figures = CumulativePanelFigures(y);
   switch (format_) {
     case OutputFormat::kCsv:
       // CSV holds the days only; the totals are their sums.
@@ -105,8 +106,7 @@ void DayWriter::End(const Yugi& y) {
       for (std::size_t i = 0; i < panel.size(); ++i) {
         if (i > 0) line += ',';
         // Hours are summed in tenths; the panel rounds them to whole hours.
-        const std::string value =
-            i == 0 ? FixedText(y.nobejikan, 1) : WholeText(PanelFigure(panel[i]));
+        const std::string value = i == 0 ? FixedText(y.nobejikan, 1) : WholeText(figures[i]);
         line += JsonString(kTotalKeys[i]) + ':' + value;
       }
       out_ << line << "}}\n";

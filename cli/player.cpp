@@ -1,7 +1,5 @@
 #include "cli/player.h"
 
-#include <charconv>
-
 #include "engine/numbers.h"
 #include "engine/panels.h"
 
@@ -43,19 +41,9 @@ PlayerResult Player::Result() const {
   const Yugi& y = sim_.yugi;
   return {.balance = y.rshushi,
           .hours = y.nobejikan,
-          .per_hour = PanelFigure(CumulativePanelTexts(y)[10]),
+          .per_hour = CumulativePanelFigures(y)[10],
           .first_hits = y.rhatsuatarisu,
           .jackpots = y.ratarisu};
-}
-
-double PanelFigure(std::string_view text) {
-  std::string digits;
-  for (char c : text) {
-    if (c != ',') digits += c;
-  }
-  double value = 0;
-  std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  return value;
 }
 
 }  // namespace pokomaru::cli

@@ -61,7 +61,4 @@ class Player final : public EngineView {
   std::vector<std::string> day_history_;
 };
 
-// A cumulative-panel text ("##,##0") as the number it shows.
-double PanelFigure(std::string_view text);
-
 }  // namespace pokomaru::cli

@@ -27,23 +27,19 @@ std::array<std::string, 11> TodayPanelTexts(const Yugi& y) {
           FormatFigure(y.shishutsugaku), FormatFigure(y.shushi)};
 }
 
+std::array<double, 12> CumulativePanelFigures(const Yugi& y) {
+  const double per_first_hit = y.rhatsuatarisu == 0 ? 0 : Int(y.rkaitensu / y.rhatsuatarisu + 0.5);
+  const double jikyu = y.nobejikan == 0 ? 0 : Int(y.rshushi / y.nobejikan + 0.5);
+  return {y.nobejikan,      y.rkaitensu,  y.ratarisu,    y.rhatsuatarisu,
+          per_first_hit,    y.rmaxhamari, y.rmaxrenchan, y.rkankingaku,
+          y.rshishutsugaku, y.rshushi,    jikyu,         y.maxshushi};
+}
+
 std::array<std::string, 12> CumulativePanelTexts(const Yugi& y) {
-  const std::string per_first_hit =
-      y.rhatsuatarisu == 0 ? "0" : FormatFigure(Int(y.rkaitensu / y.rhatsuatarisu + 0.5));
-  const std::string jikyu =
-      y.nobejikan == 0 ? "0" : FormatFigure(Int(y.rshushi / y.nobejikan + 0.5));
-  return {FormatFigure(y.nobejikan),
-          FormatFigure(y.rkaitensu),
-          FormatFigure(y.ratarisu),
-          FormatFigure(y.rhatsuatarisu),
-          per_first_hit,
-          FormatFigure(y.rmaxhamari),
-          FormatFigure(y.rmaxrenchan),
-          FormatFigure(y.rkankingaku),
-          FormatFigure(y.rshishutsugaku),
-          FormatFigure(y.rshushi),
-          jikyu,
-          FormatFigure(y.maxshushi)};
+  const auto figures = CumulativePanelFigures(y);
+  std::array<std::string, 12> texts;
+  for (std::size_t i = 0; i < figures.size(); ++i) texts[i] = FormatFigure(figures[i]);
+  return texts;
 }
 
 std::array<std::string, 3> ClockTexts(const Yugi& y) {

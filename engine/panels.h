@@ -13,6 +13,9 @@ namespace pokomaru {
 
 // hyouji(0..10), in box order, formatted "##,##0".
 std::array<std::string, 11> TodayPanelTexts(const Yugi& y);
+// The figures of rhyouji(0..11), in box order: the sums, the normal spins per
+// first hit and the 時給 (0 while their divisor is 0).
+std::array<double, 12> CumulativePanelFigures(const Yugi& y);
 // rhyouji(0..11), in box order, formatted "##,##0".
 std::array<std::string, 12> CumulativePanelTexts(const Yugi& y);
 // jikan(0..2): day, hour, minute.

@@ -6,8 +6,10 @@
 namespace pokomaru::cli {
 
 Player::Player(const Premises& premises, uint64_t seed, bool keep_history)
-    : random_(seed), sim_(random_, *this), keep_history_(keep_history) {
+    : EngineView(false), random_(seed), sim_(random_, *this), keep_history_(keep_history) {
   ApplyPremises(premises, sim_);
+  // The lines reach RecordStored one by one; nothing reads the table.
+  sim_.keep_rireki = false;
   sim_.yugi.digimode = 1;
   sim_.Start();
 }
@@ -33,8 +35,9 @@ void Player::DayClosing() {
 void Player::RecordStored(const RirekiRec& rec) {
   if (!keep_history_) return;
   // Trailing blanks only fill the list's fixed width.
-  const auto end = rec.gyou.find_last_not_of(' ');
-  day_history_.push_back(rec.gyou.substr(0, end == std::string::npos ? 0 : end + 1));
+  std::string line = rec.gyou();
+  line.erase(line.find_last_not_of(' ') + 1);
+  day_history_.push_back(std::move(line));
 }
 
 PlayerResult Player::Result() const {

@@ -46,7 +46,11 @@ class Player final : public EngineView {
   // the player keeps history.
   const std::vector<std::string>& day_history() const { return day_history_; }
 
-  const Yugi& yugi() const { return sim_.yugi; }
+  // The state with today's money and clock brought up to date.
+  const Yugi& yugi() {
+    sim_.SettleToday();
+    return sim_.yugi;
+  }
   PlayerResult Result() const;
 
  private:

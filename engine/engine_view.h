@@ -15,7 +15,14 @@ enum class Pen { kBlue, kRed };
 // synchronous; a view reads the Simulation it belongs to and never changes it.
 class EngineView {
  public:
+  EngineView() = default;
   virtual ~EngineView() = default;
+
+  // False for a view that shows nothing while spins are played, as in a
+  // headless run: the engine then skips the calls that would show a spin,
+  // computes today's money and clock only when they are read, and draws by
+  // cut-off words. DayClosing and RecordStored still come.
+  bool shows_spins() const { return shows_spins_; }
 
   // hyouji(0..10) and the clock jikan(0..2).
   virtual void RefreshToday() {}
@@ -55,9 +62,18 @@ class EngineView {
   virtual void DayClosing() {}
   // A history record was stored (a jackpot or a day's END line).
   virtual void RecordStored(const RirekiRec& /*rec*/) {}
+
+ protected:
+  explicit EngineView(bool shows_spins) : shows_spins_(shows_spins) {}
+
+ private:
+  bool shows_spins_ = true;
 };
 
 // For headless runs: shows nothing.
-class NullView final : public EngineView {};
+class NullView final : public EngineView {
+ public:
+  NullView() : EngineView(false) {}
+};
 
 }  // namespace pokomaru

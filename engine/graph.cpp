@@ -17,17 +17,31 @@ float ClipY(float y) {
 
 }  // namespace
 
+int16_t Simulation::GraphSlotToday() {
+  // The day changes once a day; its slot is worked out again only then.
+  if (yugi.nichime != graph_slot_day_ || graph_slot_ == 0) {
+    graph_slot_ = GraphSlot(yugi.nichime);
+    if (graph_slot_ == 0) graph_slot_ = 30;
+    graph_slot_day_ = yugi.nichime;
+  }
+  return graph_slot_;
+}
+
 void Simulation::DrawGraph(int arg) {
   Yugi& y = yugi;
-  y.graphhi = GraphSlot(y.nichime);
-  if (y.graphhi == 0) y.graphhi = 30;
+  y.graphhi = GraphSlotToday();
 
   if (arg == 0) {
-    y.graphx = 5200 / (zentei.playjikan * 60 * 60) * y.keikabyou;
+    y.graphx = Derived().graph_scale * y.keikabyou;
     y.graphy = ClipY(1500 - 0.015 * y.shushi);
-    view_.DrawLine(GraphBox::kToday, Pen::kBlue, y.graphx0, y.graphy0, y.graphx, y.graphy);
+    if (view_.shows_spins()) {
+      view_.DrawLine(GraphBox::kToday, Pen::kBlue, y.graphx0, y.graphy0, y.graphx, y.graphy);
+    }
     y.graphx0 = y.graphx;
     y.graphy0 = y.graphy;
+  } else if (!view_.shows_spins()) {
+    y.graphx0 = 0;
+    y.graphy0 = 1500;
   } else {
     view_.ClearGraph(GraphBox::kToday);
     const auto& h = y.hibetsushushi;
@@ -43,7 +57,7 @@ void Simulation::DrawGraph(int arg) {
 
 void Simulation::DrawReplayPoint(float byou, float shushi) {
   Yugi& y = yugi;
-  y.rgraphx = 5200 / (zentei.playjikan * 60 * 60) * byou;
+  y.rgraphx = Derived().graph_scale * byou;
   y.rgraphy = ClipY(1500 - 0.015 * shushi);
   view_.DrawLine(GraphBox::kReplay, Pen::kBlue, y.rgraphx0, y.rgraphy0, y.rgraphx, y.rgraphy);
   y.rgraphx0 = y.rgraphx;

@@ -37,27 +37,21 @@ std::string RirekiSymbolColumn(int egara) {
 
 void Simulation::BuildEndColumns() {
   Yugi& y = yugi;
-  y.rirekiran[1] = RirekiHourColumn(y.keikaji);
+  RirekiLine& line = y.rirekiran;
+  line.kind = RirekiLine::kEnd;
+  line.keikaji = y.keikaji;
   y.atarikan[0] = y.sokaitensu - y.atarikan[1];
   y.atarikan[1] = y.sokaitensu;
-  y.rirekiran[2] = RirekiMinuteColumn(y.keikafun);
-  y.rirekiran[3] = RirekiSpinsColumn(y.atarikan[0]);
+  line.keikafun = y.keikafun;
+  line.spins = y.atarikan[0];
 }
 
 void Simulation::BuildRirekiLine() {
-  yugi.rirekiran[0] = RirekiNoColumn(yugi.atarisu);
   BuildEndColumns();
-  yugi.rirekiran[4] = RirekiSymbolColumn(yugi.egara);
-}
-
-std::string Simulation::RirekiLine() const {
-  const auto& c = yugi.rirekiran;
-  return c[0] + c[1] + c[2] + c[3] + c[4];
-}
-
-std::string Simulation::EndLine() const {
-  const auto& c = yugi.rirekiran;
-  return "END" + c[1] + c[2] + c[3];
+  RirekiLine& line = yugi.rirekiran;
+  line.kind = RirekiLine::kJackpot;
+  line.atarisu = yugi.atarisu;
+  line.egara = yugi.egara;
 }
 
 }  // namespace pokomaru

@@ -11,7 +11,7 @@ void Simulation::SettleJackpot() {
 
   y.atarisu += 1;
   BuildRirekiLine();
-  view_.AddTodayLine(RirekiLine());
+  if (view_.shows_spins()) view_.AddTodayLine(y.rirekiran.Text());
 
   if (y.kakuhen == 1) {
     y.renchansu += 1;

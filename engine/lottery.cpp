@@ -3,11 +3,95 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/draw_cutoffs.h"
+#include "engine/draw_formulas.h"
 #include "engine/numbers.h"
 #include "engine/simulation.h"
 #include "engine/symbols.h"
 
 namespace pokomaru {
+namespace {
+
+// The reference: every decision by its formula on the generator's value.
+class FormulaDraws {
+ public:
+  FormulaDraws(Random& random, const Zentei& z) : r_(random), z_(z) {}
+
+  int16_t Atari(bool cr_kakuhen) {
+    const double r = r_.Next();
+    return ToInt16(cr_kakuhen ? draw::KakuhenAtari(r, z_.kakuritu)
+                              : draw::NormalAtari(r, z_.kakuritu));
+  }
+  int NonKakuhenPick() { return static_cast<int>(draw::Slot(r_.Next(), 7)); }
+  int KakuhenPick() { return static_cast<int>(draw::Slot(r_.Next(), 6)); }
+  int AnySymbol() { return static_cast<int>(draw::Slot(r_.Next(), 13)); }
+  bool NonKakuhenByRate() { return draw::KakuhenRate(r_.Next(), z_.kakuhenritu) >= 1000; }
+  bool Slides() { return draw::Slot(r_.Next(), 100) != 0; }
+  // A normal-mode miss: the stop style, and whether a reach follows.
+  bool MissStop(int16_t& suberi) {
+    if (draw::Slot(r_.Next(), 5) != 0) {
+      suberi = 0;
+      return draw::Slot(r_.Next(), 195) <= 1;
+    }
+    suberi = 1;
+    return draw::Slot(r_.Next(), 3) == 0;
+  }
+  int16_t JackpotReach() { return Kind(draw::Slot(r_.Next(), 345), draw::kJackpotReachBounds); }
+  int16_t MissReach() { return Kind(draw::Slot(r_.Next(), 8931), draw::kMissReachBounds); }
+
+ private:
+  template <std::size_t N>
+  static int16_t Kind(double a, const int (&bounds)[N]) {
+    for (std::size_t k = 0; k < N; ++k) {
+      if (a <= bounds[k]) return static_cast<int16_t>(k + 1);
+    }
+    return static_cast<int16_t>(N);
+  }
+
+  Random& r_;
+  const Zentei& z_;
+};
+
+// The same decisions by one generator word and an integer compare each.
+// A miss is booked as atari 0: only "1 or not" is ever read of it.
+class CutoffDraws {
+ public:
+  CutoffDraws(SeededRandom& words, const PremiseCutoffs& cuts)
+      : w_(words), c_(cuts), f_(cuts.fixed) {}
+
+  int16_t Atari(bool cr_kakuhen) {
+    const uint64_t u = Word();
+    const bool hit = cr_kakuhen ? u >= c_.kakuhen_lo && u < c_.kakuhen_hi
+                                : u >= c_.normal_lo && u < c_.normal_hi;
+    return hit ? 1 : 0;
+  }
+  int NonKakuhenPick() { return CountReached(Word(), f_.slot7); }
+  int KakuhenPick() { return CountReached(Word(), f_.slot6); }
+  int AnySymbol() { return CountReached(Word(), f_.slot13); }
+  bool NonKakuhenByRate() { return Word() >= c_.non_kakuhen_rate; }
+  bool Slides() { return Word() >= f_.slides; }
+  // Either stop style takes one more word, so neither needs a branch: one in
+  // five spins would otherwise be a mispredicted jump.
+  bool MissStop(int16_t& suberi) {
+    const bool slow = Word() >= f_.slow_stop;
+    const uint64_t u = Word();
+    suberi = slow ? 0 : 1;
+    return u < (slow ? f_.reach_after_slow : f_.reach_after_slide);
+  }
+  int16_t JackpotReach() {
+    return static_cast<int16_t>(1 + CountReached(Word(), f_.jackpot_reach));
+  }
+  int16_t MissReach() { return static_cast<int16_t>(1 + CountReached(Word(), f_.miss_reach)); }
+
+ private:
+  uint64_t Word() { return w_.NextWord() >> 11; }
+
+  SeededRandom& w_;
+  const PremiseCutoffs& c_;
+  const FixedCutoffs& f_;
+};
+
+}  // namespace
 
 void Simulation::DrawTick() {
   if (yugi.phase != 0) return;
@@ -15,45 +99,55 @@ void Simulation::DrawTick() {
 }
 
 void Simulation::Draw() {
-  Yugi& y = yugi;
-  const Zentei& z = zentei;
-  Random& r = random_;
+  if (words_ != nullptr && !view_.shows_spins()) {
+    DrawByCutoffs();
+  } else {
+    DrawByFormulas();
+  }
+}
 
-  r.Reseed();
+void Simulation::DrawByFormulas() {
+  random_.Reseed();
+  FormulaDraws draws(random_, zentei);
+  DrawWith(draws);
+}
+
+void Simulation::DrawByCutoffs() {
+  if (reseeds_) random_.Reseed();
+  CutoffDraws draws(*words_, Derived().cutoffs);
+  premises_fresh_ = true;
+  DrawWith(draws);
+}
+
+template <class Draws>
+void Simulation::DrawWith(Draws& d) {
+  Yugi& y = yugi;
   y.atari = 0;
   y.egara = 0;
   y.reach = 0;
   y.suberi = 0;
 
-  if (y.kakuhen == 1 && genkinki == kCrVersion) {
-    y.atari = ToInt16(Int(r.Next() * z.kakuritu / 5.67 + 1));
-  } else {
-    const double x = Int(r.Next() * z.kakuritu * 10 + 1);
-    y.atari = ToInt16(Int(x / 10 + 0.9));
-  }
+  y.atari = d.Atari(y.kakuhen == 1 && genkinki == kCrVersion);
 
   if (y.atari == 1) {
     const float n = y.kakuhen == 1 ? y.renchansu : 0.0f;
-    const float b = z.limiter - 1;
+    const float b = zentei.limiter - 1;
     // A chain that has reached the limiter ends here. With a limiter that is
     // not a whole number the count steps over b instead of meeting it, and the
     // chain must end there too, or 確変 would never end that day.
     if (n >= b) {
-      y.egara = static_cast<int16_t>(NonKakuhenSlot(static_cast<int>(Int(r.Next() * 7))));
+      y.egara = static_cast<int16_t>(NonKakuhenSlot(d.NonKakuhenPick()));
       // Only "below 1" is ever asked of keizoku; saturate so that a long run
       // of limiter-1 first hits cannot overflow it.
       y.keizoku =
           static_cast<int16_t>(std::max<int>(y.keizoku - 1, std::numeric_limits<int16_t>::min()));
     } else {
-      if (z.kakuhenritu == 2.17f) {
-        y.egara = static_cast<int16_t>(Int(r.Next() * 13));
+      if (zentei.kakuhenritu == 2.17f) {
+        y.egara = static_cast<int16_t>(d.AnySymbol());
+      } else if (d.NonKakuhenByRate()) {
+        y.egara = static_cast<int16_t>(NonKakuhenSlot(d.NonKakuhenPick()));
       } else {
-        const auto c = static_cast<int64_t>(Int(r.Next() * z.kakuhenritu * 1000));
-        if (c >= 1000) {
-          y.egara = static_cast<int16_t>(NonKakuhenSlot(static_cast<int>(Int(r.Next() * 7))));
-        } else {
-          y.egara = static_cast<int16_t>(KakuhenSlot(static_cast<int>(Int(r.Next() * 6))));
-        }
+        y.egara = static_cast<int16_t>(KakuhenSlot(d.KakuhenPick()));
       }
       if (IsKakuhenEgara(y.egara)) {
         y.keizoku = 1;
@@ -66,46 +160,22 @@ void Simulation::Draw() {
       y.reach = 9;
       y.suberi = 0;
     } else {
-      y.reach = ChooseReach();
-      const double s = Int(r.Next() * 100);
-      y.suberi = s != 0 ? 1 : 0;
+      y.reach = d.JackpotReach();
+      y.suberi = d.Slides() ? 1 : 0;
     }
   } else if (y.kakuhen == 1) {
     y.reach = 0;
     y.suberi = 0;
-  } else {
-    const double s = Int(r.Next() * 5);
-    if (s != 0) {
-      y.suberi = 0;
-      const double d = Int(r.Next() * 195);
-      y.reach = d <= 1 ? ChooseReach() : 0;
-    } else {
-      y.suberi = 1;
-      const double d = Int(r.Next() * 3);
-      y.reach = d == 0 ? ChooseReach() : 0;
-    }
+  } else if (d.MissStop(y.suberi)) {
+    y.reach = d.MissReach();
   }
 
   y.phase = y.digimode == 1 ? 2 : 1;
 }
 
 int16_t Simulation::ChooseReach() {
-  // Upper bounds of each kind's range; the widths are the kinds' weights.
-  static constexpr int kJackpotBounds[kReachKinds] = {12, 32, 62, 84, 144, 194, 274, 294, 344};
-  static constexpr int kMissBounds[kReachKinds - 1] = {6486, 7207, 7235, 8371,
-                                                       8616, 8819, 8928, 8930};
-  if (yugi.atari == 1) {
-    const double a = Int(random_.Next() * 345);
-    for (int k = 0; k < kReachKinds; ++k) {
-      if (a <= kJackpotBounds[k]) return static_cast<int16_t>(k + 1);
-    }
-    return kReachKinds;
-  }
-  const double a = Int(random_.Next() * 8931);
-  for (int k = 0; k < kReachKinds - 1; ++k) {
-    if (a <= kMissBounds[k]) return static_cast<int16_t>(k + 1);
-  }
-  return kReachKinds - 1;
+  FormulaDraws draws(random_, zentei);
+  return yugi.atari == 1 ? draws.JackpotReach() : draws.MissReach();
 }
 
 }  // namespace pokomaru

@@ -1,16 +1,40 @@
 #include "engine/rireki.h"
 
+#include "engine/history_line.h"
 #include "engine/numbers.h"
 
 namespace pokomaru {
 
-RirekiTable::RirekiTable() : slots_(kRirekiSlots) {}
+std::string RirekiLine::Text() const {
+  switch (kind) {
+    case kJackpot:
+      return RirekiNoColumn(atarisu) + RirekiHourColumn(keikaji) + RirekiMinuteColumn(keikafun) +
+             RirekiSpinsColumn(spins) + RirekiSymbolColumn(egara);
+    case kEnd:
+      return Fit("END" + RirekiHourColumn(keikaji) + RirekiMinuteColumn(keikafun) +
+                     RirekiSpinsColumn(spins),
+                 kRirekiLineChars);
+    default:
+      return std::string(kRirekiLineChars, ' ');
+  }
+}
+
+const RirekiRec& RirekiTable::slot(int i) const {
+  static const RirekiRec kEmpty;
+  return slots_.empty() ? kEmpty : slots_[static_cast<std::size_t>(i - 1)];
+}
+
+RirekiRec& RirekiTable::slot(int i) {
+  if (slots_.empty()) slots_.resize(kRirekiSlots);
+  return slots_[static_cast<std::size_t>(i - 1)];
+}
 
 void RirekiTable::Clear() {
   for (auto& rec : slots_) rec = RirekiRec{};
 }
 
-int RirekiTable::Add(float hi, float byou, float shushi, const std::string& gyou) {
+int RirekiTable::Add(float hi, float byou, float shushi, const RirekiLine& line) {
+  if (slots_.empty()) slots_.resize(kRirekiSlots);
   rirekipos += 1;
   if (rirekipos > kRirekiSlots) {
     rirekiwrap = 1;
@@ -23,11 +47,7 @@ int RirekiTable::Add(float hi, float byou, float shushi, const std::string& gyou
     rirekipos = 1;
   }
   const int pos = static_cast<int>(rirekipos);
-  RirekiRec& rec = slot(pos);
-  rec.hi = hi;
-  rec.byou = byou;
-  rec.shushi = shushi;
-  rec.gyou = Fit(gyou, kRirekiLineChars);
+  slot(pos) = RirekiRec{.hi = hi, .byou = byou, .shushi = shushi, .line = line};
   return pos;
 }
 

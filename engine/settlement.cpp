@@ -1,10 +1,62 @@
 // Booking a spin: clock, counters, balls, money, panels and the day end.
 #include <algorithm>
+#include <bit>
+#include <cstring>
+#include <limits>
 
 #include "engine/numbers.h"
 #include "engine/simulation.h"
 
 namespace pokomaru {
+namespace {
+
+struct TodayMoney {
+  float kankinmikomi;
+  float shishutsugaku;
+  float shushi;
+};
+
+// The balls held valued at the exchange rate to the nearest 100 yen, the yen
+// put in rounded to 100, and their difference: the one formula both the
+// settlement and the give-up limit's bisection use.
+TodayMoney MoneyOf(float kankingaku, float mochidamasu, float toushigaku, float kankin) {
+  TodayMoney m;
+  m.kankinmikomi = kankingaku + Int(mochidamasu * kankin / 100 + 0.5) * 100;
+  m.shishutsugaku = Int(toushigaku / 100 + 0.5) * 100;
+  m.shushi = m.kankinmikomi - m.shishutsugaku;
+  return m;
+}
+
+// The first float bit pattern in [lo, hi) at which `reached` turns true,
+// `hi` when none does. Non-negative floats order as their bit patterns.
+template <class F>
+uint32_t FirstPatternReaching(uint32_t lo, uint32_t hi, F reached) {
+  while (lo < hi) {
+    const uint32_t mid = lo + (hi - lo) / 2;
+    if (reached(std::bit_cast<float>(mid))) {
+      hi = mid;
+    } else {
+      lo = mid + 1;
+    }
+  }
+  return lo;
+}
+
+constexpr uint32_t kInfinityPattern = 0x7F800000u;
+
+}  // namespace
+
+inline bool Simulation::GivesUp() {
+  const Yugi& y = yugi;
+  const bool by_yen = !(y.mochidamasu > 0);
+  GiveUpLimit& g = give_up_;
+  if (!g.valid || g.by_yen != by_yen || g.kankingaku != y.kankingaku ||
+      g.fixed != (by_yen ? y.mochidamasu : y.toushigaku)) {
+    FindGiveUpLimit(by_yen);
+  }
+  // A limit that is not a number is never reached.
+  return by_yen ? y.toushigaku >= g.limit : y.mochidamasu < g.limit;
+}
 
 void Simulation::SettleTick() {
   if (yugi.phase != 2) return;
@@ -14,6 +66,14 @@ void Simulation::SettleTick() {
 void Simulation::Settle() {
   Yugi& y = yugi;
   const Zentei& z = zentei;
+  // The draw by cut-offs has just compared the premises.
+  const PremiseDerived& q = premises_fresh_ ? derived_ : Derived();
+  premises_fresh_ = false;
+  const bool shows = view_.shows_spins();
+
+  // A jackpot's line, graph point and record read the clock and the balance
+  // as the previous spin left them, which are still their inputs' values.
+  if (!shows && y.atari == 1) SettleToday();
 
   y.sokaitensu += 1;
   if (y.kakuhen == 1) {
@@ -30,7 +90,7 @@ void Simulation::Settle() {
   } else if (y.kakuhen == 1) {
     s = 4;
   } else {
-    s = SpinCosts().seconds;
+    s = q.seconds;
   }
   y.keikabyou += s;
 
@@ -43,9 +103,9 @@ void Simulation::Settle() {
     if (y.hamarisu >= y.maxhamari) y.maxhamari = y.hamarisu;
     if (y.kakuhen != 1) {
       if (y.mochidamasu <= 0) {
-        y.toushigaku += SpinCosts().yen;
+        y.toushigaku += q.yen;
       } else {
-        y.mochidamasu -= SpinCosts().balls;
+        y.mochidamasu -= q.balls;
         if (y.mochidamasu < 0) {
           y.toushigaku += -y.mochidamasu * 4;  // the shortfall is bought at 4 yen a ball
           y.mochidamasu = 0;
@@ -55,39 +115,93 @@ void Simulation::Settle() {
     if (genkinki == kCashMachine && y.kakuhen == 1 && y.hamarisu >= y.jitan) EndJitan();
   }
 
-  y.kankinmikomi = y.kankingaku + Int(y.mochidamasu * z.kankin / 100 + 0.5) * 100;
-  y.shishutsugaku = Int(y.toushigaku / 100 + 0.5) * 100;
-  y.shushi = y.kankinmikomi - y.shishutsugaku;
-
-  y.keikaji = Int(y.keikabyou / 60 / 60);
-  y.keikafun = Int((y.keikabyou / 60 / 60 - y.keikaji) * 60);
-  view_.RefreshToday();
-  view_.ShowTimeService(z.timeservice * 3600 - 3600 > y.keikabyou);
+  if (shows) {
+    SettleMoney();
+    SettleClock();
+    view_.RefreshToday();
+    view_.ShowTimeService(z.timeservice * 3600 - 3600 > y.keikabyou);
+  }
 
   // A whole count below 2^24: the integer test is exact, and far cheaper.
   if (static_cast<int32_t>(y.sokaitensu) % 20 == 0) {
+    if (!shows) SettleMoney();
     DrawGraph(0);
-    ShowBoxes();
+    if (shows) ShowBoxes();
   }
 
-  if (y.keikabyou > z.playjikan * 3600 || y.shushi < -z.giveup) EndDay();
+  const bool over = y.keikabyou > q.day_seconds || (shows ? y.shushi < -z.giveup : GivesUp());
+  if (over) {
+    if (!shows) SettleToday();
+    EndDay();
+  }
 
   y.phase = 0;
 }
 
-const Simulation::Costs& Simulation::SpinCosts() {
-  // They depend on kaiten alone; the premises are frozen for a run, but a
-  // premise dialog left open may still change them, so the key is checked.
-  const float kaiten = zentei.kaiten;
-  if (costs_.kaiten != kaiten) {
-    // The time to fire 250/kaiten + 6 balls at 0.6 s a ball.
-    const float t = (250 + kaiten * 6) * 0.6 / kaiten;
-    costs_.seconds = t < 8 ? 8 : Int(t + 0.5);
-    costs_.yen = Int(1000 / kaiten + 0.5);
-    costs_.balls = Int(250 / kaiten + 0.5);
-    costs_.kaiten = kaiten;
+void Simulation::SettleMoney() {
+  Yugi& y = yugi;
+  const TodayMoney m = MoneyOf(y.kankingaku, y.mochidamasu, y.toushigaku, zentei.kankin);
+  y.kankinmikomi = m.kankinmikomi;
+  y.shishutsugaku = m.shishutsugaku;
+  y.shushi = m.shushi;
+}
+
+void Simulation::SettleClock() {
+  Yugi& y = yugi;
+  y.keikaji = Int(y.keikabyou / 60 / 60);
+  y.keikafun = Int((y.keikabyou / 60 / 60 - y.keikaji) * 60);
+}
+
+void Simulation::SettleToday() {
+  SettleMoney();
+  SettleClock();
+}
+
+void Simulation::FindGiveUpLimit(bool by_yen) {
+  const Yugi& y = yugi;
+  const float kankin = zentei.kankin;
+  const float floor = -zentei.giveup;
+  GiveUpLimit& g = give_up_;
+  g.valid = true;
+  g.by_yen = by_yen;
+  g.kankingaku = y.kankingaku;
+  const float kankingaku = y.kankingaku;
+  if (by_yen) {
+    // The balance falls as the yen put in rise: the first yen that gives up.
+    const float m = y.mochidamasu;
+    g.fixed = m;
+    const uint32_t at = FirstPatternReaching(0, kInfinityPattern + 1, [&](float t) {
+      return MoneyOf(kankingaku, m, t, kankin).shushi < floor;
+    });
+    g.limit =
+        at > kInfinityPattern ? std::numeric_limits<float>::quiet_NaN() : std::bit_cast<float>(at);
+  } else {
+    // The balance rises with the balls held: the first count that holds on.
+    const float t = y.toushigaku;
+    g.fixed = t;
+    const uint32_t at = FirstPatternReaching(1, kInfinityPattern + 1, [&](float m) {
+      return !(MoneyOf(kankingaku, m, t, kankin).shushi < floor);
+    });
+    g.limit =
+        at > kInfinityPattern ? std::numeric_limits<float>::infinity() : std::bit_cast<float>(at);
   }
-  return costs_;
+}
+
+void Simulation::RebuildDerived() {
+  PremiseDerived& d = derived_;
+  const Zentei& z = zentei;
+  const float kaiten = z.kaiten;
+  d.zentei = z;
+  d.valid = true;
+  d.cutoffs = CutoffsFor(z);
+  // The time to fire 250/kaiten + 6 balls at 0.6 s a ball.
+  const float t = (250 + kaiten * 6) * 0.6 / kaiten;
+  d.seconds = t < 8 ? 8 : Int(t + 0.5);
+  d.yen = Int(1000 / kaiten + 0.5);
+  d.balls = Int(250 / kaiten + 0.5);
+  d.day_seconds = z.playjikan * 3600;
+  d.graph_scale = 5200 / (z.playjikan * 60 * 60);
+  give_up_.valid = false;
 }
 
 void Simulation::EndJitan() {

@@ -1,8 +1,17 @@
 #include "engine/simulation.h"
 
+#include <typeinfo>
+
 #include "engine/panels.h"
 
 namespace pokomaru {
+
+Simulation::Simulation(Random& random, EngineView& view)
+    : random_(random),
+      view_(view),
+      words_(dynamic_cast<SeededRandom*>(&random)),
+      // A plain SeededRandom's reseed does nothing; it need not be called.
+      reseeds_(typeid(random) != typeid(SeededRandom)) {}
 
 void Simulation::SelectMachineType(int16_t type) {
   genkinki = type;
@@ -85,9 +94,11 @@ void Simulation::Reset() {
 }
 
 void Simulation::AddRireki(int arg) {
-  const int pos =
-      rireki.Add(yugi.nichime, yugi.keikabyou, yugi.shushi, arg == 0 ? RirekiLine() : EndLine());
-  view_.RecordStored(rireki.slot(pos));
+  RirekiRec rec{
+      .hi = yugi.nichime, .byou = yugi.keikabyou, .shushi = yugi.shushi, .line = yugi.rirekiran};
+  rec.line.kind = arg == 0 ? RirekiLine::kJackpot : RirekiLine::kEnd;
+  if (keep_rireki) rireki.Add(rec.hi, rec.byou, rec.shushi, rec.line);
+  view_.RecordStored(rec);
 }
 
 std::vector<std::string> Simulation::ListRirekiDays() const {
@@ -105,7 +116,7 @@ std::vector<std::string> Simulation::ReplayDay(double d) {
       yugi.rgraphy0 = 1500;
       view_.ClearGraph(GraphBox::kReplay);
     }
-    lines.push_back(rec->gyou);
+    lines.push_back(rec->gyou());
     DrawReplayPoint(rec->byou, rec->shushi);
   }
   return lines;

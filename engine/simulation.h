@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/draw_cutoffs.h"
 #include "engine/engine_view.h"
 #include "engine/random.h"
 #include "engine/rireki.h"
@@ -17,13 +18,16 @@ namespace pokomaru {
 // and the commands that act on the whole run.
 class Simulation {
  public:
-  Simulation(Random& random, EngineView& view) : random_(random), view_(view) {}
+  Simulation(Random& random, EngineView& view);
 
   Zentei zentei;
   int16_t genkinki = kCrVersion;
   int16_t zenteihenkou = 0;
   Yugi yugi;
   RirekiTable rireki;
+  // A headless run that lists no history keeps no table: the records still
+  // reach the view's RecordStored.
+  bool keep_rireki = true;
 
   Random& random() { return random_; }
   EngineView& view() { return view_; }
@@ -41,8 +45,12 @@ class Simulation {
   // The Timer3 stage: settles the spin when phase is 2.
   void SettleTick();
 
-  // The stages themselves, without the phase gate.
+  // The stages themselves, without the phase gate. A headless view on a
+  // SeededRandom draws by cut-off words, any other by the formulas; both give
+  // the same spins from the same generator words.
   void Draw();
+  void DrawByFormulas();
+  void DrawByCutoffs();
   void Settle();
   int16_t ChooseReach();
   void SettleJackpot();
@@ -67,6 +75,10 @@ class Simulation {
   // The state side of Reset.
   void Reset();
 
+  // Today's money and clock from their inputs. A headless view leaves them to
+  // be computed when read; a reader of a headless run's state calls this.
+  void SettleToday();
+
   // While the lucky time service is in force.
   bool LuckyTime() const;
   // Boxes a player would fill with the balls held.
@@ -77,25 +89,63 @@ class Simulation {
   // the day's END line. Both take the spins since the previous jackpot.
   void BuildRirekiLine();
   void BuildEndColumns();
-  std::string RirekiLine() const;
-  std::string EndLine() const;
   // Today's clock, counters, balls and money, the run in force and the
   // parlour's hold: what both the day end and Reset return to zero.
   void ClearDay();
 
-  // What a spin without reach takes in normal mode: seconds, and yen or
-  // balls. Exactly the float values the formulas give, kept per kaiten.
-  struct Costs {
-    float kaiten = -1;
-    float seconds = 0;
-    float yen = 0;
-    float balls = 0;
+  template <class Draws>
+  void DrawWith(Draws& draws);
+
+  // What follows from the premises alone: the draw's cut-off words and the
+  // settlement's quotients, exactly the float values the formulas give. The
+  // premises are frozen for a run, but a premise dialog left open may still
+  // change them, so they are compared on every use.
+  struct PremiseDerived {
+    Zentei zentei;
+    bool valid = false;
+    PremiseCutoffs cutoffs;
+    float seconds = 0;  // a spin without reach in normal mode
+    float yen = 0;      // its cost without balls
+    float balls = 0;    // its cost in balls
+    float day_seconds = 0;
+    float graph_scale = 0;  // graph x units per second of the day
   };
-  const Costs& SpinCosts();
+  const PremiseDerived& Derived() {
+    if (!derived_.valid || !SameBits(derived_.zentei, zentei)) RebuildDerived();
+    return derived_;
+  }
+  void RebuildDerived();
+
+  // Today's money and the clock, as each spin's settlement leaves them.
+  void SettleMoney();
+  void SettleClock();
+
+  // Whether today's balance has fallen below the give-up amount, without
+  // computing it: while no balls are held the balance falls only with the
+  // yen put in, and while balls are held only with the balls, so each case
+  // is one compare against a limit found by bisection with the balance's own
+  // formula as the judge. The limit is found again when its inputs change.
+  struct GiveUpLimit {
+    bool valid = false;
+    bool by_yen = false;  // else by balls
+    float kankingaku = 0;
+    float fixed = 0;  // mochidamasu (by yen) or toushigaku (by balls)
+    float limit = 0;  // by yen: gives up from here on; by balls: below this
+  };
+  bool GivesUp();
+  void FindGiveUpLimit(bool by_yen);
+
+  int16_t GraphSlotToday();
 
   Random& random_;
   EngineView& view_;
-  Costs costs_;
+  SeededRandom* words_ = nullptr;
+  bool reseeds_ = true;
+  PremiseDerived derived_;
+  GiveUpLimit give_up_;
+  bool premises_fresh_ = false;
+  float graph_slot_day_ = 0;
+  int16_t graph_slot_ = 0;
 };
 
 // The per-day graph slot 1..30 of day `nichime`, or 0 for a multiple of 30.

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/rireki.h"
+
 namespace pokomaru {
 
 // The play state of a run. Field types follow the machine's own: counts and
@@ -56,7 +58,7 @@ struct Yugi {
   float shushi = 0;
 
   // The history line being built.
-  std::array<std::string, 5> rirekiran = {"     ", "     ", "     ", "     ", "     "};
+  RirekiLine rirekiran;
   std::array<float, 2> atarikan = {0, 0};
 
   // Results to the previous day.

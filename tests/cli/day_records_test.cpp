@@ -131,7 +131,7 @@ TEST_P(DayRecordsTest, HistoryHasEveryStoredLineOfItsDay) {
     for (bool first = true; next < reference_.records.size() &&
                             reference_.records[next].hi == static_cast<float>(d + 1);
          ++next, first = false) {
-      const std::string& gyou = reference_.records[next].gyou;
+      const std::string gyou = reference_.records[next].gyou();
       expected += (first ? "\"" : ",\"") + gyou.substr(0, gyou.find_last_not_of(' ') + 1) + "\"";
     }
     expected += "]}";

@@ -30,7 +30,7 @@ TEST(DayEnd, JackpotNearTheEndClosesAfterItsFiveMinutes) {
   s.sim.SettleTick();
 
   ASSERT_EQ(s.view.records.size(), 2u);
-  EXPECT_EQ(s.view.records[1].gyou, Fit("END  19 :04      0", kRirekiLineChars));
+  EXPECT_EQ(s.view.records[1].gyou(), Fit("END  19 :04      0", kRirekiLineChars));
   EXPECT_EQ(s.view.records[1].byou, 36295);
   EXPECT_DOUBLE_EQ(y.nobejikan, 10.1);
   EXPECT_EQ(y.nichime, 2);
@@ -45,7 +45,7 @@ TEST(DayEnd, EndLineCountsTheSpinsSinceTheLastJackpot) {
   y.sokaitensu = 1000;
   y.atarikan = {0, 790};
   s.sim.EndDay();
-  EXPECT_EQ(s.view.records.back().gyou, Fit("END  19 :04    210", kRirekiLineChars));
+  EXPECT_EQ(s.view.records.back().gyou(), Fit("END  19 :04    210", kRirekiLineChars));
 }
 
 TEST(DayEnd, SumsTheDayAndClearsIt) {

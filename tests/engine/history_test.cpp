@@ -45,18 +45,20 @@ TEST(HistoryLine, SpinsCountFromThePreviousJackpotOrTheStartOfTheDay) {
 
 TEST(RirekiTable, WrapsAfterTenThousandWithoutSplittingADay) {
   RirekiTable t;
-  for (int i = 1; i <= kRirekiSlots; ++i) t.Add(i <= 9000 ? 1 : (i <= 9990 ? 2 : 3), 0, 0, "x");
+  const RirekiLine old{.kind = RirekiLine::kEnd};
+  const RirekiLine fresh{.kind = RirekiLine::kEnd, .spins = 45};
+  for (int i = 1; i <= kRirekiSlots; ++i) t.Add(i <= 9000 ? 1 : (i <= 9990 ? 2 : 3), 0, 0, old);
   EXPECT_EQ(t.rirekiwrap, 0);
   EXPECT_EQ(t.Days(), (std::vector<float>{1, 2, 3}));
 
-  EXPECT_EQ(t.Add(3, 0, 0, "new"), 1);
+  EXPECT_EQ(t.Add(3, 0, 0, fresh), 1);
   EXPECT_EQ(t.rirekiwrap, 1);
   EXPECT_EQ(t.rirekipos, 1);
   // Day 3's earlier records are gone; it begins afresh from slot 1.
   EXPECT_EQ(t.slot(1).hi, 3);
-  EXPECT_EQ(t.slot(1).gyou, Fit("new", kRirekiLineChars));
+  EXPECT_EQ(t.slot(1).gyou(), Fit("END   9 :00     45", kRirekiLineChars));
   EXPECT_EQ(t.slot(9995).hi, 0);
-  EXPECT_EQ(t.slot(9995).gyou, std::string(kRirekiLineChars, ' '));
+  EXPECT_EQ(t.slot(9995).gyou(), std::string(kRirekiLineChars, ' '));
   EXPECT_EQ(t.slot(2).hi, 1);  // the oldest day loses its first slot next
   EXPECT_EQ(t.Days(), (std::vector<float>{3, 1, 2}));
 

@@ -58,7 +58,7 @@ TEST(Determinism, SameSeedGivesTheSameThirtyDays) {
   EXPECT_TRUE(a->yugi == b->yugi);
   EXPECT_GT(a->yugi.ratarisu, 0);
   for (int i = 1; i <= kRirekiSlots; ++i) {
-    ASSERT_EQ(a->rireki.slot(i).gyou, b->rireki.slot(i).gyou) << "slot " << i;
+    ASSERT_EQ(a->rireki.slot(i).line, b->rireki.slot(i).line) << "slot " << i;
     ASSERT_EQ(a->rireki.slot(i).shushi, b->rireki.slot(i).shushi) << "slot " << i;
   }
   const auto c = play(43);

@@ -57,7 +57,7 @@ TEST(Start, PanelsOfTheParlour) {
 
 TEST(Start, EmptiesTheHistoryAndTheReachStatisticsButNotTheSlotCounter) {
   ScriptedSim s;
-  s.sim.rireki.Add(4, 100, 0, "old");
+  s.sim.rireki.Add(4, 100, 0, RirekiLine{.kind = RirekiLine::kEnd});
   s.sim.yugi.reachstat[3] = {1, 2};
   s.sim.Start();
   EXPECT_EQ(s.sim.rireki.slot(1).hi, 0);

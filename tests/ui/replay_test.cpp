@@ -35,7 +35,7 @@ class Replay : public ::testing::Test {
   std::vector<std::string> Recorded(float day) const {
     std::vector<std::string> lines;
     for (const RirekiRec* rec : w.form->simulation().rireki.DayRecords(day)) {
-      lines.push_back(rec->gyou);
+      lines.push_back(rec->gyou());
     }
     return lines;
   }

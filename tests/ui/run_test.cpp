@@ -75,7 +75,7 @@ TEST(HiddenRun, PanelsGraphAndHistoryFollowTheDays) {
   EXPECT_EQ(c.rireki->item(0)->text().toStdString(),
             w.form->simulation()
                 .rireki.slot(static_cast<int>(w.form->simulation().rireki.rirekipos))
-                .gyou);
+                .gyou());
   EXPECT_EQ(c.rireki->currentRow(), -1);  // the new line was selected, then nothing
   EXPECT_TRUE(c.rireki->selectedItems().isEmpty());
 

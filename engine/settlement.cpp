@@ -1,9 +1,11 @@
 // Booking a spin: clock, counters, balls, money, panels and the day end.
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
+#include "engine/errors.h"
 #include "engine/numbers.h"
 #include "engine/simulation.h"
 
@@ -43,6 +45,10 @@ uint32_t FirstPatternReaching(uint32_t lo, uint32_t hi, F reached) {
 }
 
 constexpr uint32_t kInfinityPattern = 0x7F800000u;
+
+// Inputs of today's money below this, with an exchange rate below it too,
+// give a balance far inside the float range.
+constexpr float kSafeMoney = 1e30f;
 
 }  // namespace
 
@@ -90,6 +96,7 @@ void Simulation::Settle() {
   } else if (y.kakuhen == 1) {
     s = 4;
   } else {
+    if (q.costs_overflow) throw OverflowError();
     s = q.seconds;
   }
   y.keikabyou += s;
@@ -102,6 +109,7 @@ void Simulation::Settle() {
     y.hamarisu += 1;
     if (y.hamarisu >= y.maxhamari) y.maxhamari = y.hamarisu;
     if (y.kakuhen != 1) {
+      if (q.costs_overflow) throw OverflowError();
       if (y.mochidamasu <= 0) {
         y.toushigaku += q.yen;
       } else {
@@ -117,9 +125,17 @@ void Simulation::Settle() {
 
   if (shows) {
     SettleMoney();
+    CheckFinite();
     SettleClock();
     view_.RefreshToday();
     view_.ShowTimeService(z.timeservice * 3600 - 3600 > y.keikabyou);
+  } else if (!(std::fabs(y.toushigaku) < kSafeMoney && std::fabs(y.mochidamasu) < kSafeMoney &&
+               std::fabs(y.kankingaku) < kSafeMoney && q.kankin_safe) ||
+             !std::isfinite(y.keikabyou)) {
+    // Inputs this small cannot make the balance overflow; larger ones get
+    // the full computation and its check.
+    SettleMoney();
+    CheckFinite();
   }
 
   // A whole count below 2^24: the integer test is exact, and far cheaper.
@@ -150,6 +166,13 @@ void Simulation::SettleClock() {
   Yugi& y = yugi;
   y.keikaji = Int(y.keikabyou / 60 / 60);
   y.keikafun = Int((y.keikabyou / 60 / 60 - y.keikaji) * 60);
+}
+
+void Simulation::CheckFinite() const {
+  // A premise the check accepts can still take a float beyond its range (a
+  // spin costing 1000/kaiten yen for a tiny kaiten); every figure of the day
+  // flows into these two, and no panel may show them infinite.
+  if (!std::isfinite(yugi.shushi) || !std::isfinite(yugi.keikabyou)) throw OverflowError();
 }
 
 void Simulation::SettleToday() {
@@ -194,13 +217,17 @@ void Simulation::RebuildDerived() {
   d.zentei = z;
   d.valid = true;
   d.cutoffs = CutoffsFor(z);
-  // The time to fire 250/kaiten + 6 balls at 0.6 s a ball.
-  const float t = (250 + kaiten * 6) * 0.6 / kaiten;
+  // The time to fire 250/kaiten + 6 balls at 0.6 s a ball. Beyond the float
+  // range it is the overflow error, raised where a spin first needs it.
+  const double exact = (250 + kaiten * 6) * 0.6 / kaiten;
+  d.costs_overflow = !(exact <= std::numeric_limits<float>::max());
+  const auto t = d.costs_overflow ? 0.0f : static_cast<float>(exact);
   d.seconds = t < 8 ? 8 : Int(t + 0.5);
   d.yen = Int(1000 / kaiten + 0.5);
   d.balls = Int(250 / kaiten + 0.5);
   d.day_seconds = z.playjikan * 3600;
   d.graph_scale = 5200 / (z.playjikan * 60 * 60);
+  d.kankin_safe = std::fabs(z.kankin) < kSafeMoney;
   give_up_.valid = false;
 }
 

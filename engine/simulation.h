@@ -108,7 +108,9 @@ class Simulation {
     float yen = 0;      // its cost without balls
     float balls = 0;    // its cost in balls
     float day_seconds = 0;
-    float graph_scale = 0;  // graph x units per second of the day
+    float graph_scale = 0;        // graph x units per second of the day
+    bool costs_overflow = false;  // a spin's seconds beyond the float range
+    bool kankin_safe = true;
   };
   const PremiseDerived& Derived() {
     if (!derived_.valid || !SameBits(derived_.zentei, zentei)) RebuildDerived();
@@ -119,6 +121,8 @@ class Simulation {
   // Today's money and the clock, as each spin's settlement leaves them.
   void SettleMoney();
   void SettleClock();
+  // The overflow error for a balance or clock beyond the float range.
+  void CheckFinite() const;
 
   // Whether today's balance has fallen below the give-up amount, without
   // computing it: while no balls are held the balance falls only with the

@@ -1,5 +1,5 @@
-// The --players speed-up: the same 64 players on one thread and on every
-// core. Wall-clock time is what a user waits for, so it is what is measured.
+// The --players speed-up: the same 64 players on one thread, one at a time
+// and four side by side, and on every core. Wall-clock time is what a user waits for, so it is what is measured.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -20,7 +20,8 @@ void BM_Players(benchmark::State& state) {
                        .days = kDays,
                        .players = kPlayers,
                        .first_seed = 1,
-                       .threads = static_cast<uint64_t>(state.range(0))};
+                       .threads = static_cast<uint64_t>(state.range(0)),
+                       .interleave = static_cast<uint64_t>(state.range(1))};
   uint64_t spins = 0;
   for (auto _ : state) {
     RunPlayers(
@@ -33,9 +34,10 @@ void BM_Players(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(spins), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Players)
-    ->ArgName("threads")
-    ->Arg(1)
-    ->Arg(static_cast<int64_t>(std::max(1u, std::thread::hardware_concurrency())))
+    ->ArgNames({"threads", "interleave"})
+    ->Args({1, 1})
+    ->Args({1, 4})
+    ->Args({static_cast<int64_t>(std::max(1u, std::thread::hardware_concurrency())), 4})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

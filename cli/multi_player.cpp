@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -13,6 +14,13 @@ namespace pokomaru::cli {
 namespace {
 
 constexpr auto kTickInterval = std::chrono::milliseconds(250);
+
+// A player being played on a thread, and the days it has still to play.
+struct Lane {
+  std::unique_ptr<Player> player;
+  uint64_t index = 0;
+  uint64_t days_left = 0;
+};
 
 // Results finished out of order wait here until every earlier player is done.
 class Results {
@@ -63,15 +71,35 @@ void RunPlayers(const PlayersRun& run, const PlayerSink& sink, const PlayersTick
   std::atomic<uint64_t> spins{0};
   std::atomic<bool> stop{false};
 
+  // Each thread advances a few players side by side, one spin each in turn,
+  // so that one player's chain of dependent float operations overlaps
+  // another's in the pipeline. A player still plays only its own seed.
   const auto work = [&] {
     try {
-      for (uint64_t i = next++; i < run.players && !stop; i = next++) {
-        Player player(run.premises, run.first_seed + i, false);
-        for (uint64_t d = 0; d < run.days && !stop; ++d) {
-          const DayRecord& day = player.PlayDay();
-          spins.fetch_add(static_cast<uint64_t>(day[1]), std::memory_order_relaxed);
+      std::vector<Lane> lanes(std::max<uint64_t>(run.interleave, 1));
+      const auto refill = [&](Lane& lane) {
+        lane.player.reset();
+        for (uint64_t i = next++; i < run.players && !stop; i = next++) {
+          auto player = std::make_unique<Player>(run.premises, run.first_seed + i, false);
+          if (run.days == 0) {
+            results.Put(i, player->Result());
+            continue;
+          }
+          lane = {std::move(player), i, run.days};
+          return true;
         }
-        results.Put(i, player.Result());
+        return false;
+      };
+      std::size_t active = 0;
+      for (Lane& lane : lanes) active += refill(lane) ? 1 : 0;
+      while (active > 0 && !stop) {
+        for (Lane& lane : lanes) {
+          if (!lane.player || !lane.player->Spin()) continue;
+          spins.fetch_add(static_cast<uint64_t>(lane.player->day()[1]), std::memory_order_relaxed);
+          if (--lane.days_left > 0) continue;
+          results.Put(lane.index, lane.player->Result());
+          if (!refill(lane)) --active;
+        }
       }
     } catch (...) {
       stop = true;

@@ -42,6 +42,15 @@ class Player final : public EngineView {
   // Spins until the day in progress has ended and returns that day.
   const DayRecord& PlayDay();
 
+  // One spin; true when it ended the day, which day() then holds.
+  bool Spin() {
+    day_closed_ = false;
+    sim_.DrawTick();
+    sim_.SettleTick();
+    return day_closed_;
+  }
+  const DayRecord& day() const { return day_; }
+
   // The finished day's history lines, END line included; filled only when
   // the player keeps history.
   const std::vector<std::string>& day_history() const { return day_history_; }

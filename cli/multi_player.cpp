@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <exception>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -15,23 +16,23 @@ namespace {
 
 constexpr auto kTickInterval = std::chrono::milliseconds(250);
 
-// A player being played on a thread, and the days it has still to play.
+// A player being played on a thread, the days it has still to play and
+// its balance at each day's end when they are asked for.
 struct Lane {
   std::unique_ptr<Player> player;
   uint64_t index = 0;
   uint64_t days_left = 0;
+  std::vector<double> balances;
 };
 
-// Results finished out of order wait here until every earlier player is done.
+// Results finished out of order wait here until every earlier player is
+// done; only those are held, so memory does not grow with the players.
 class Results {
  public:
-  explicit Results(uint64_t players) : results_(players), ready_(players, false) {}
-
-  void Put(uint64_t index, const PlayerResult& result) {
+  void Put(uint64_t index, PlayerResult result) {
     {
       std::lock_guard lock(mutex_);
-      results_[index] = result;
-      ready_[index] = true;
+      pending_.emplace(index, std::move(result));
     }
     changed_.notify_one();
   }
@@ -48,25 +49,27 @@ class Results {
   // for the first of them.
   std::vector<PlayerResult> TakeReady(uint64_t from, std::chrono::milliseconds timeout) {
     std::unique_lock lock(mutex_);
-    changed_.wait_for(lock, timeout, [&] { return error_ || ready_[from]; });
+    changed_.wait_for(lock, timeout, [&] { return error_ || pending_.contains(from); });
     if (error_) std::rethrow_exception(error_);
     std::vector<PlayerResult> taken;
-    for (uint64_t i = from; i < ready_.size() && ready_[i]; ++i) taken.push_back(results_[i]);
+    for (auto at = pending_.begin(); at != pending_.end() && at->first == from + taken.size();) {
+      taken.push_back(std::move(at->second));
+      at = pending_.erase(at);
+    }
     return taken;
   }
 
  private:
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::vector<PlayerResult> results_;
-  std::vector<bool> ready_;
+  std::map<uint64_t, PlayerResult> pending_;
   std::exception_ptr error_;
 };
 
 }  // namespace
 
 void RunPlayers(const PlayersRun& run, const PlayerSink& sink, const PlayersTick& tick) {
-  Results results(run.players);
+  Results results;
   std::atomic<uint64_t> next{0};
   std::atomic<uint64_t> spins{0};
   std::atomic<bool> stop{false};
@@ -78,14 +81,17 @@ void RunPlayers(const PlayersRun& run, const PlayerSink& sink, const PlayersTick
     try {
       std::vector<Lane> lanes(std::max<uint64_t>(run.interleave, 1));
       const auto refill = [&](Lane& lane) {
-        lane.player.reset();
+        lane = {};
         for (uint64_t i = next++; i < run.players && !stop; i = next++) {
-          auto player = std::make_unique<Player>(run.premises, run.first_seed + i, false);
+          auto player = std::make_unique<Player>(run.premises, run.first_seed + i, Player::Keep{});
           if (run.days == 0) {
             results.Put(i, player->Result());
             continue;
           }
-          lane = {std::move(player), i, run.days};
+          lane.player = std::move(player);
+          lane.index = i;
+          lane.days_left = run.days;
+          if (run.day_balances) lane.balances.reserve(run.days);
           return true;
         }
         return false;
@@ -96,8 +102,11 @@ void RunPlayers(const PlayersRun& run, const PlayerSink& sink, const PlayersTick
         for (Lane& lane : lanes) {
           if (!lane.player || !lane.player->Spin()) continue;
           spins.fetch_add(static_cast<uint64_t>(lane.player->day()[1]), std::memory_order_relaxed);
+          if (run.day_balances) lane.balances.push_back(lane.player->yugi().rshushi);
           if (--lane.days_left > 0) continue;
-          results.Put(lane.index, lane.player->Result());
+          PlayerResult result = lane.player->Result();
+          result.day_balances = std::move(lane.balances);
+          results.Put(lane.index, std::move(result));
           if (!refill(lane)) --active;
         }
       }

@@ -11,6 +11,12 @@
 #include "cli/pokosim.h"
 #include "engine/random.h"
 
+#ifdef POKOMARU_MPI
+#include <sstream>
+
+#include "cli/mpi_players.h"
+#endif
+
 #ifdef _WIN32
 #include <io.h>
 #define POKOSIM_ISATTY(f) _isatty(_fileno(f))
@@ -47,5 +53,22 @@ int main(int argc, char** argv) {
     return pokomaru::SplitMix64(x);
   };
   env.interrupted = &interrupted;
+
+#ifdef POKOMARU_MPI
+  pokomaru::cli::MpiSession mpi(argc, argv);
+  // The ranks on one machine share its cores; every rank plays from rank 0's
+  // seed; only rank 0 writes.
+  env.cores = std::max<uint64_t>(1, env.cores / static_cast<uint64_t>(mpi.ranks_here()));
+  env.clock_seed = [clock = env.clock_seed, &mpi] {
+    return pokomaru::cli::MpiSession::Broadcast(mpi.rank() == 0 ? clock() : 0);
+  };
+  env.run_players = pokomaru::cli::RunPlayersOverRanks;
+  if (mpi.rank() != 0) {
+    env.writes = false;
+    env.progress = false;
+    std::ostringstream quiet;
+    return pokomaru::cli::RunPokosim(args, quiet, quiet, env);
+  }
+#endif
   return pokomaru::cli::RunPokosim(args, std::cout, std::cerr, env);
 }

@@ -120,14 +120,19 @@ void PlayDays(const Options& o, const Premises& premises, const nlohmann::ordere
   WriteSummary(outputs.summary(), run, TotalsObject(player.yugi()));
 }
 
+PlayersRun PlayersRunOf(const Options& o, const Premises& premises, uint64_t seed,
+                        const Environment& env) {
+  return {.premises = premises,
+          .days = o.days,
+          .players = *o.players,
+          .first_seed = seed,
+          .threads = o.threads.value_or(env.cores),
+          .day_balances = !o.bands.empty()};
+}
+
 void PlayPlayers(const Options& o, const Premises& premises, const nlohmann::ordered_json& run_info,
                  uint64_t seed, Outputs& outputs, std::ostream& err, const Environment& env) {
-  const PlayersRun run{.premises = premises,
-                       .days = o.days,
-                       .players = *o.players,
-                       .first_seed = seed,
-                       .threads = o.threads.value_or(env.cores),
-                       .day_balances = outputs.bands() != nullptr};
+  const PlayersRun run = PlayersRunOf(o, premises, seed, env);
   PlayerWriter writer(outputs.main(), o.format);
   Progress progress(err, env.progress, "player", run.players);
   std::vector<double> balances;
@@ -138,7 +143,7 @@ void PlayPlayers(const Options& o, const Premises& premises, const nlohmann::ord
   std::vector<double> bands(run.day_balances ? run.players * run.days : 0);
 
   writer.Begin(run_info);
-  RunPlayers(
+  (env.run_players ? env.run_players : RunPlayers)(
       run,
       [&](uint64_t index, const PlayerResult& r) {
         writer.Player(index, seed + index, r);
@@ -198,6 +203,19 @@ int RunPokosim(std::span<const std::string> args, std::ostream& out, std::ostrea
   } else {
     seed = env.clock_seed ? env.clock_seed() : 0;
     err << "seed " << seed << '\n';
+  }
+
+  if (!env.writes) {
+    // Another process writes; this one only plays its share of the players.
+    if (!o.players || o.print_config) return 0;
+    try {
+      env.run_players(
+          PlayersRunOf(o, checked.premises, seed, env), [](uint64_t, const PlayerResult&) {},
+          [](uint64_t, uint64_t) {});
+    } catch (const std::exception&) {
+      return kExitUsage;  // the writing process reports it
+    }
+    return 0;
   }
 
   try {

@@ -7,6 +7,8 @@
 #include <span>
 #include <string>
 
+#include "cli/multi_player.h"
+
 namespace pokomaru::cli {
 
 // What the program learns from its surroundings rather than its arguments.
@@ -17,6 +19,13 @@ struct Environment {
   // Set to a signal's number by its handler: the run stops after the record
   // in hand, keeps what is complete and renames no file into place.
   const std::atomic<int>* interrupted = nullptr;
+  // Plays --players; empty: RunPlayers on this machine. A run spread over
+  // processes (MPI ranks) plays there, and only the process that writes
+  // receives the results.
+  std::function<void(const PlayersRun&, const PlayerSink&, const PlayersTick&)> run_players;
+  // False on every process of a spread run but the first: it plays its
+  // share of the players and writes nothing, no file either.
+  bool writes = true;
 };
 
 // The exit statuses besides 0.

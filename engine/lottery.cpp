@@ -93,13 +93,8 @@ class CutoffDraws {
 
 }  // namespace
 
-void Simulation::DrawTick() {
-  if (yugi.phase != 0) return;
-  Draw();
-}
-
 void Simulation::Draw() {
-  if (words_ != nullptr && !view_.shows_spins()) {
+  if (cutoff_draw_) {
     DrawByCutoffs();
   } else {
     DrawByFormulas();
@@ -114,8 +109,7 @@ void Simulation::DrawByFormulas() {
 
 void Simulation::DrawByCutoffs() {
   if (reseeds_) random_.Reseed();
-  CutoffDraws draws(*words_, Derived().cutoffs);
-  premises_fresh_ = true;
+  CutoffDraws draws(*words_, HeadlessDerived().cutoffs);
   DrawWith(draws);
 }
 

@@ -10,13 +10,14 @@ void Simulation::UpdateReachList(int k) {
   } else if (k >= 1 && k <= 9) {
     const auto row = static_cast<std::size_t>(k);
     if (y.kakuhen == 0) {
-      if (y.atari == 1) rs[row][0] += 1;
-      rs[row][1] += 1;
-      rs[0] = {0, 0};
-      for (std::size_t i = 1; i <= 9; ++i) {
-        rs[0][0] += rs[i][0];
-        rs[0][1] += rs[i][1];
+      // Row 0 holds the column sums of rows 1..9; whole counts add exactly,
+      // so it follows them without summing them again.
+      if (y.atari == 1) {
+        rs[row][0] += 1;
+        rs[0][0] += 1;
       }
+      rs[row][1] += 1;
+      rs[0][1] += 1;
     } else if (y.atari == 1) {
       rs[10][0] += 1;
       rs[10][1] += 1;

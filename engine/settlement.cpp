@@ -52,30 +52,22 @@ constexpr float kSafeMoney = 1e30f;
 
 }  // namespace
 
-inline bool Simulation::GivesUp() {
+inline const Simulation::GiveUpLimit& Simulation::CurrentGiveUpLimit() {
   const Yugi& y = yugi;
   const bool by_yen = !(y.mochidamasu > 0);
-  GiveUpLimit& g = give_up_;
+  const GiveUpLimit& g = give_up_;
   if (!g.valid || g.by_yen != by_yen || g.kankingaku != y.kankingaku ||
       g.fixed != (by_yen ? y.mochidamasu : y.toushigaku)) {
     FindGiveUpLimit(by_yen);
   }
-  // A limit that is not a number is never reached.
-  return by_yen ? y.toushigaku >= g.limit : y.mochidamasu < g.limit;
-}
-
-void Simulation::SettleTick() {
-  if (yugi.phase != 2) return;
-  Settle();
+  return g;
 }
 
 void Simulation::Settle() {
   Yugi& y = yugi;
   const Zentei& z = zentei;
-  // The draw by cut-offs has just compared the premises.
-  const PremiseDerived& q = premises_fresh_ ? derived_ : Derived();
-  premises_fresh_ = false;
   const bool shows = view_.shows_spins();
+  const PremiseDerived& q = shows ? Derived() : HeadlessDerived();
 
   // A jackpot's line, graph point and record read the clock and the balance
   // as the previous spin left them, which are still their inputs' values.
@@ -129,13 +121,18 @@ void Simulation::Settle() {
     SettleClock();
     view_.RefreshToday();
     view_.ShowTimeService(z.timeservice * 3600 - 3600 > y.keikabyou);
-  } else if (!(std::fabs(y.toushigaku) < kSafeMoney && std::fabs(y.mochidamasu) < kSafeMoney &&
-               std::fabs(y.kankingaku) < kSafeMoney && q.kankin_safe) ||
-             !std::isfinite(y.keikabyou)) {
-    // Inputs this small cannot make the balance overflow; larger ones get
-    // the full computation and its check.
-    SettleMoney();
-    CheckFinite();
+  }
+  const GiveUpLimit* limit = nullptr;
+  if (!shows) {
+    // Inputs this small cannot take the balance out of the float range;
+    // larger ones get the full computation and its check. The yen already
+    // received change only with a new limit, which looks at them then.
+    limit = &CurrentGiveUpLimit();
+    if (!(limit->small && y.toushigaku < kSafeMoney && y.mochidamasu < kSafeMoney &&
+          y.keikabyou < kSafeMoney)) {
+      SettleMoney();
+      CheckFinite();
+    }
   }
 
   // A whole count below 2^24: the integer test is exact, and far cheaper.
@@ -145,7 +142,11 @@ void Simulation::Settle() {
     if (shows) ShowBoxes();
   }
 
-  const bool over = y.keikabyou > q.day_seconds || (shows ? y.shushi < -z.giveup : GivesUp());
+  // A limit that is not a number is never reached.
+  const bool gives_up = shows           ? y.shushi < -z.giveup
+                        : limit->by_yen ? y.toushigaku >= limit->limit
+                                        : y.mochidamasu < limit->limit;
+  const bool over = y.keikabyou > q.day_seconds || gives_up;
   if (over) {
     if (!shows) SettleToday();
     EndDay();
@@ -188,6 +189,8 @@ void Simulation::FindGiveUpLimit(bool by_yen) {
   g.valid = true;
   g.by_yen = by_yen;
   g.kankingaku = y.kankingaku;
+  g.small = std::fabs(y.kankingaku) < kSafeMoney && std::fabs(y.mochidamasu) < kSafeMoney &&
+            std::fabs(y.toushigaku) < kSafeMoney && std::fabs(kankin) < kSafeMoney;
   const float kankingaku = y.kankingaku;
   if (by_yen) {
     // The balance falls as the yen put in rise: the first yen that gives up.
@@ -227,7 +230,6 @@ void Simulation::RebuildDerived() {
   d.balls = Int(250 / kaiten + 0.5);
   d.day_seconds = z.playjikan * 3600;
   d.graph_scale = 5200 / (z.playjikan * 60 * 60);
-  d.kankin_safe = std::fabs(z.kankin) < kSafeMoney;
   give_up_.valid = false;
 }
 

@@ -11,7 +11,10 @@ Simulation::Simulation(Random& random, EngineView& view)
       view_(view),
       words_(dynamic_cast<SeededRandom*>(&random)),
       // A plain SeededRandom's reseed does nothing; it need not be called.
-      reseeds_(typeid(random) != typeid(SeededRandom)) {}
+      reseeds_(typeid(random) != typeid(SeededRandom)),
+      // A view's choice is made when it is constructed, before it hands
+      // itself to a simulation.
+      cutoff_draw_(words_ != nullptr && !view.shows_spins()) {}
 
 void Simulation::SelectMachineType(int16_t type) {
   genkinki = type;
@@ -25,6 +28,7 @@ void Simulation::SelectMachineType(int16_t type) {
 void Simulation::Start() {
   Yugi& y = yugi;
   Zentei& z = zentei;
+  premises_day_ = 0;  // a new run may bring new premises
 
   y.nichime = 1;
   y.phase = 0;
@@ -55,6 +59,7 @@ void Simulation::Start() {
 
 void Simulation::Reset() {
   Yugi& y = yugi;
+  premises_day_ = 0;
   y.nichime = 1;
   ClearDay();
   // The day end leaves these to the next spin's settlement; Reset shows them.

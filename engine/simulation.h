@@ -41,9 +41,13 @@ class Simulation {
   void Start();
 
   // The Timer1 stage: draws the spin when phase is 0.
-  void DrawTick();
+  void DrawTick() {
+    if (yugi.phase == 0) Draw();
+  }
   // The Timer3 stage: settles the spin when phase is 2.
-  void SettleTick();
+  void SettleTick() {
+    if (yugi.phase == 2) Settle();
+  }
 
   // The stages themselves, without the phase gate. A headless view on a
   // SeededRandom draws by cut-off words, any other by the formulas; both give
@@ -110,13 +114,22 @@ class Simulation {
     float day_seconds = 0;
     float graph_scale = 0;        // graph x units per second of the day
     bool costs_overflow = false;  // a spin's seconds beyond the float range
-    bool kankin_safe = true;
   };
   const PremiseDerived& Derived() {
     if (!derived_.valid || !SameBits(derived_.zentei, zentei)) RebuildDerived();
     return derived_;
   }
   void RebuildDerived();
+  // Nothing changes a headless run's premises while it plays, so they are
+  // compared once a day there; the window compares them on every use, since
+  // a premise dialog may change them at any time.
+  const PremiseDerived& HeadlessDerived() {
+    if (premises_day_ != yugi.nichime || !derived_.valid) {
+      Derived();
+      premises_day_ = yugi.nichime;
+    }
+    return derived_;
+  }
 
   // Today's money and the clock, as each spin's settlement leaves them.
   void SettleMoney();
@@ -133,10 +146,11 @@ class Simulation {
     bool valid = false;
     bool by_yen = false;  // else by balls
     float kankingaku = 0;
-    float fixed = 0;  // mochidamasu (by yen) or toushigaku (by balls)
-    float limit = 0;  // by yen: gives up from here on; by balls: below this
+    float fixed = 0;     // mochidamasu (by yen) or toushigaku (by balls)
+    float limit = 0;     // by yen: gives up from here on; by balls: below this
+    bool small = false;  // the inputs were far inside the float range
   };
-  bool GivesUp();
+  const GiveUpLimit& CurrentGiveUpLimit();
   void FindGiveUpLimit(bool by_yen);
 
   int16_t GraphSlotToday();
@@ -145,9 +159,10 @@ class Simulation {
   EngineView& view_;
   SeededRandom* words_ = nullptr;
   bool reseeds_ = true;
+  bool cutoff_draw_ = false;
   PremiseDerived derived_;
   GiveUpLimit give_up_;
-  bool premises_fresh_ = false;
+  float premises_day_ = 0;
   float graph_slot_day_ = 0;
   int16_t graph_slot_ = 0;
 };

@@ -43,6 +43,10 @@ ParsedOptions ParseOptions(std::span<const std::string> args) {
       o.help = true;
       continue;
     }
+    if (arg == "--version" || arg == "-V") {
+      o.version = true;
+      continue;
+    }
     if (!arg.starts_with("--") || arg.size() == 2) {
       return fail("unexpected argument " + Quoted(arg) + " (see --help)");
     }
@@ -170,6 +174,7 @@ Output:
   --history            also every history line of every day, END lines
                        included (not with --players)
   -h, --help           this text
+  -V, --version        the version of pokosim
 
 Premises the premise check refuses are reported on standard error, one
 message a line, with exit status 2; so are bad options.

@@ -25,6 +25,7 @@ struct Options {
   std::optional<uint64_t> players;
   std::optional<uint64_t> threads;
   bool help = false;
+  bool version = false;
 };
 
 struct ParsedOptions {

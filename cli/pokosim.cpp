@@ -12,6 +12,7 @@
 #include "cli/premises.h"
 #include "cli/progress.h"
 #include "engine/errors.h"
+#include "generated/project_info.h"
 
 namespace pokomaru::cli {
 namespace {
@@ -86,6 +87,10 @@ int RunPokosim(std::span<const std::string> args, std::ostream& out, std::ostrea
   const Options& o = parsed.options;
   if (o.help) {
     out << HelpText();
+    return 0;
+  }
+  if (o.version) {
+    out << "pokosim " << kProjectVersion << '\n';
     return 0;
   }
 

@@ -20,11 +20,11 @@ _pokosim() {
 
     case $prev in
         -f | --format)
-            COMPREPLY=($(compgen -W 'table csv json jsonl' -- "$cur"))
+            mapfile -t COMPREPLY < <(compgen -W 'table csv json jsonl' -- "$cur")
             return
             ;;
         --type)
-            COMPREPLY=($(compgen -W 'cr cash' -- "$cur"))
+            mapfile -t COMPREPLY < <(compgen -W 'cr cash' -- "$cur")
             return
             ;;
         -o | --output | --config | --summary | --jackpots | --bands | --plot)
@@ -39,10 +39,10 @@ _pokosim() {
     esac
 
     if [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W '$(_parse_help "$1" "${subcommand:+$subcommand }--help")' -- "$cur"))
+        mapfile -t COMPREPLY < <(compgen -W "$(_parse_help "$1" "${subcommand:+$subcommand }--help")" -- "$cur")
         [[ ${COMPREPLY-} == *= ]] && compopt -o nospace
     elif [[ -z $subcommand ]]; then
-        COMPREPLY=($(compgen -W 'border sweep' -- "$cur"))
+        mapfile -t COMPREPLY < <(compgen -W 'border sweep' -- "$cur")
     fi
 } &&
     complete -F _pokosim pokosim

@@ -18,18 +18,18 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-ipafont-mincho")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "bash-completion")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "simulator of a Japanese digital pachinko machine
- pokomaru plays a CR or cash digital pachinko machine in a parlour, spin
- after spin and day after day, under premises the player chooses: jackpot
- probability, payout, limiter, spins per 1000 yen, hours of play, exchange
- rate, the parlour's business form and more. Three animated reels act the
- spins out with reach presentations and sound; the window shows today's and
- the cumulative results, the jackpot history with replays, reach statistics
- and a balance graph.
- .
- The package also holds pokosim, a headless batch runner of the same machine
- for many days or many players, with reproducible seeds and table, CSV or
- JSON output.")
+# The summary above is its first line; CPack indents these paragraphs.
+set(CPACK_PACKAGE_DESCRIPTION
+  "pokomaru plays a CR or cash digital pachinko machine in a parlour, spin
+after spin and day after day, under premises the player chooses: jackpot
+probability, payout, limiter, spins per 1000 yen, hours of play, exchange
+rate, the parlour's business form and more. Three animated reels act the
+spins out with reach presentations and sound; the window shows today's and
+the cumulative results, the jackpot history with replays, reach statistics
+and a balance graph.
+
+The package also holds pokosim, a headless batch runner of the same machine
+for many days or many players, with reproducible seeds and table, CSV or
+JSON output.")
 
 include(CPack)

@@ -15,7 +15,7 @@ case $case_name in
       fail "pokomaru --version exited with $?"
     [ "$out" = "pokomaru $version" ] || fail "pokomaru --version printed '$out'"
     out=$("$pokosim" --version) || fail "pokosim --version exited with $?"
-    [ "$out" = "pokosim $version" ] || fail "pokosim --version printed '$out'"
+    [ "$out" = "pokosim (pokomaru) $version" ] || fail "pokosim --version printed '$out'"
     out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$pokomaru" --help) ||
       fail "pokomaru --help exited with $?"
     for option in --help --version; do

@@ -24,9 +24,10 @@ QString FindDataFile(const QString& name, const QStringList& folders) {
   return {};
 }
 
-QString WaveFolder() {
-  const QString spin = FindDataFile(QStringLiteral("kaiten.wav"), DataFolders());
-  return spin.isEmpty() ? QCoreApplication::applicationDirPath() : QFileInfo(spin).path();
+QString WaveFolder(const QStringList& folders) {
+  const QString spin = FindDataFile(QStringLiteral("kaiten.wav"), folders);
+  if (spin.isEmpty()) return folders.value(0);
+  return QFileInfo(spin).path();
 }
 
 }  // namespace pokomaru

@@ -15,8 +15,8 @@ QStringList DataFolders();
 // none does.
 QString FindDataFile(const QString& name, const QStringList& folders);
 
-// The folder whose wave files the program plays: the first data folder that
-// holds the spin sound, or the program's own folder (silence) if none does.
-QString WaveFolder();
+// The folder whose wave files the program plays: the first of `folders` that
+// holds the spin sound, or the first folder (silence) if none does.
+QString WaveFolder(const QStringList& folders);
 
 }  // namespace pokomaru

@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(
       QIcon(pokomaru::CarriedPicture(QStringLiteral("windows/icon_main.svg"), QSize(32, 32))));
   pokomaru::ClockRandom random;
-  pokomaru::SdlSound sound(pokomaru::WaveFolder().toStdString());
+  pokomaru::SdlSound sound(pokomaru::WaveFolder(pokomaru::DataFolders()).toStdString());
   pokomaru::QtMessagePort messages;
   pokomaru::FormDigi form(random, sound, messages);
   messages.SetOwner(&form);

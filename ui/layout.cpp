@@ -5,12 +5,14 @@
 
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
 #include <QWidget>
 
 #include "engine/numbers.h"
+#include "ui/font_fit.h"
 #include "ui/picture_box.h"
 
 namespace pokomaru {
@@ -63,6 +65,7 @@ void Layout::PosFontSet(QWidget& control, double size, int width, int height, in
   font.setPointSize(ScaledFontSize(size, tppx));
   control.setFont(font);
   control.setGeometry(left, top, width, height);
+  if (auto* label = qobject_cast<QLabel*>(&control)) FitCaption(*label);
 }
 
 void Layout::ComboPosSet(QComboBox& control, double size, int width, int left, int top) const {

@@ -35,6 +35,7 @@ struct Layout {
   static Layout FromScreen(const QScreen& screen);
 
   void PosSet(QWidget& control, int width, int height, int left, int top) const;
+  // A label's caption is then fitted to its box (font_fit.h).
   void PosFontSet(QWidget& control, double size, int width, int height, int left, int top) const;
   // The height follows the font, so the font is set before the box is placed.
   void ComboPosSet(QComboBox& control, double size, int width, int left, int top) const;

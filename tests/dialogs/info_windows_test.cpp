@@ -224,6 +224,28 @@ TEST_P(InfoWindowsAt, AuthorSoftwareWindowListsAndStartsTheCyclistsOnTheDiagonal
   EXPECT_EQ(ok->font().pointSize(), tpp == 15 ? 12 : 9);
 }
 
+// Qt's own measure of a caption with its border and indent: at most the
+// label's width means no character is cut off.
+TEST_P(InfoWindowsAt, EveryCaptionShowsWhole) {
+  windows.OpenPremiseDialog();
+  windows.OpenUsage();
+  windows.OpenMachine(0);
+  windows.OpenMachine(1);
+  windows.OpenVersion();
+  windows.OpenSales();
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+      if (label->wordWrap() || label->text().isEmpty()) continue;
+      // Its combo box covers its end by the table's own widths: it stays as
+      // it was designed.
+      if (label->objectName() == QLatin1String("labelzentei(10)")) continue;
+      EXPECT_LE(label->sizeHint().width(), label->width())
+          << window->objectName().toStdString() << " " << label->objectName().toStdString() << " "
+          << label->text().toStdString();
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Tpp, InfoWindowsAt, ::testing::Values(15, 12));
 
 struct Kind {

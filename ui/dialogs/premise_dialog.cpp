@@ -129,7 +129,7 @@ Zenteif::Zenteif(Simulation& sim, MessagePort& messages, const Layout& layout, Q
   layout.WinPosSet(*this, 433, 416);
   FixSize(*this);
 
-  auto* panel = new PictureBox(this, QStringLiteral("Picture1"), ButtonFace(), true);
+  auto* panel = new PictureBox(this, QStringLiteral("Picture1"), ButtonFace(), Border::kSunken);
   layout.PosSet(*panel, 385, 377, 24, 16);
   QWidget* inside = panel->inside();
 
@@ -140,7 +140,7 @@ Zenteif::Zenteif(Simulation& sim, MessagePort& messages, const Layout& layout, Q
     auto* label = new QLabel(QString::fromUtf8(kEntries[i].label), inside);
     label->setObjectName(QStringLiteral("labelzentei(%1)").arg(i));
     label->setFont(DesignFont(Face::kG, 10));
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    SetSingleBorder(*label);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     SetBackground(*label, i <= 2 ? kSilver : ButtonFace());
     layout.PosFontSet(*label, 10, 153, 21, 40, 24 + 32 * static_cast<int>(i));

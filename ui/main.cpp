@@ -7,9 +7,11 @@
 #include "ui/pictures.h"
 #include "ui/qt_message_port.h"
 #include "ui/sdl_sound.h"
+#include "ui/translations.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  pokomaru::InstallJapaneseTranslations(app);
   QApplication::setWindowIcon(
       QIcon(pokomaru::CarriedPicture(QStringLiteral("windows/icon_main.svg"), QSize(32, 32))));
   pokomaru::ClockRandom random;

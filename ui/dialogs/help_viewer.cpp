@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTextBrowser>
@@ -14,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "ui/dialogs/window_frame.h"
+#include "ui/layout.h"
 
 namespace pokomaru {
 
@@ -86,6 +88,7 @@ HelpViewer::HelpViewer(QStringList folders, QWidget* owner)
   column->addLayout(buttons);
   column->addWidget(browser_);
   resize(640, 560);
+  CentreFrame(*this, owner != nullptr ? owner->frameGeometry() : screen()->geometry());
 }
 
 bool HelpViewer::OpenContents(const QString& name) {

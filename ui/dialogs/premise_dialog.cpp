@@ -3,6 +3,7 @@
 #include <string>
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -180,6 +181,16 @@ Zenteif::Zenteif(Simulation& sim, MessagePort& messages, const Layout& layout, Q
   for (std::size_t i = 0; i < kZenteiEntryCount; ++i) ent_[i]->addItems(lists[i]);
   const auto texts = InitialTexts(sim_.genkinki);
   for (std::size_t i = 0; i < kZenteiEntryCount; ++i) SetEntryText(*ent_[i], texts[i]);
+}
+
+void Zenteif::keyPressEvent(QKeyEvent* event) {
+  // An entry's open list takes Enter itself, to choose its item.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    event->accept();
+    OkClick();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void Zenteif::OkClick() {

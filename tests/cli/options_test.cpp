@@ -121,8 +121,8 @@ TEST(RefusedPremises, OverflowInPlayIsTheOverflowErrorWithStatus2) {
   }
   // Nothing half-done: no file is renamed into place.
   test::TempDir dir;
-  const auto r = Pokosim({"-s", "1", "--kaiten", "1e-36", "-o", dir / "days.csv", "--summary",
-                          dir / "summary.json"});
+  const auto r = Pokosim(
+      {"-s", "1", "--kaiten", "1e-36", "-o", dir / "days.csv", "--summary", dir / "summary.json"});
   EXPECT_EQ(r.status, 2);
   EXPECT_TRUE(dir.Files().empty());
 }

@@ -54,6 +54,18 @@ TEST(OutputFile, InterruptedRunKeepsTheCompleteRecordsOnStandardOutput) {
   EXPECT_TRUE(r.out.empty() || r.out.ends_with('\n')) << r.out;
 }
 
+TEST(OutputFile, LinkKeepsPointingAtTheFileItNames) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.path() / "data");
+  std::ofstream(dir / "data/days.csv") << "earlier\n";
+  std::filesystem::create_symlink("data/days.csv", dir.path() / "latest.csv");
+  const auto r = Pokosim({"-s", "3", "-d", "2", "-f", "csv", "-o", dir / "latest.csv"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / "latest.csv"));
+  EXPECT_EQ(ReadFile(dir / "data/days.csv"), Pokosim({"-s", "3", "-d", "2", "-f", "csv"}).out);
+  EXPECT_EQ(dir.Files(), (std::vector<std::string>{"data", "latest.csv"}));
+}
+
 TEST(OutputFile, UnwritableFileIsAWriteError) {
   TempDir dir;
   const auto r = Pokosim({"-d", "2", "-o", (dir.path() / "missing" / "days.csv").string()});

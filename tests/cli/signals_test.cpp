@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -134,6 +135,22 @@ TEST_P(SignalTest, RenamesNoFileIntoPlace) {
 
 INSTANTIATE_TEST_SUITE_P(Signals, SignalTest, testing::Values(SIGTERM, SIGINT),
                          [](const auto& info) { return info.param == SIGTERM ? "Term" : "Int"; });
+
+TEST(OutputFile, PipeIsWrittenAndStaysAPipe) {
+  TempDir dir;
+  const std::string fifo = dir / "days.fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  Child child = Spawn({"-s", "6", "-d", "4", "-f", "csv", "-o", fifo}, Stdout::kPipe);
+  const int in = open(fifo.c_str(), O_RDONLY);
+  ASSERT_GE(in, 0);
+  const std::string text = Read(in);
+  close(in);
+  close(child.out);
+  close(child.err);
+  EXPECT_EQ(ExitStatus(child.pid), 0);
+  EXPECT_EQ(test::ReadCsv(text).rows.size(), 4u);
+  EXPECT_EQ(dir.Files(), std::vector<std::string>{"days.fifo"});
+}
 
 TEST(WriteError, FullDiskOrClosedStandardOutputExitsWithOne) {
   for (const Stdout target : {Stdout::kDevFull, Stdout::kClosed}) {

@@ -133,12 +133,12 @@ TEST(Help, ListsEveryOptionAndSucceeds) {
   EXPECT_EQ(r.err, "");
   EXPECT_TRUE(r.out.find("Usage: pokosim [OPTIONS]") != std::string::npos) << r.out;
   for (const char* option :
-       {"--type",        "--kakuritu",   "--dedama",   "--kakuhenritu",  "--limiter",
-        "--kaiten",      "--playjikan",  "--kankin",   "--giveup",       "--eigyo",
-        "--timeservice", "--hakokisei",  "-d,--days",  "-s,--seed",      "-f,--format",
-        "-o,--output",   "--summary",    "--jackpots", "--bands",        "--history",
-        "-p,--players",  "-t,--threads", "--config",   "--print-config", "-h,--help",
-        "-V,--version"}) {
+       {"--type",        "--kakuritu",    "--dedama",   "--kakuhenritu",  "--limiter",
+        "--kaiten",      "--playjikan",   "--kankin",   "--giveup",       "--eigyo",
+        "--timeservice", "--hakokisei",   "-d, --days", "-s, --seed",     "-f, --format",
+        "-o, --output",  "--summary",     "--jackpots", "--bands",        "--history",
+        "-p, --players", "-t, --threads", "--config",   "--print-config", "-h, --help",
+        "-V, --version"}) {
     EXPECT_NE(r.out.find(std::string(option) + " "), std::string::npos) << option;
   }
   EXPECT_EQ(Pokosim({"-h"}).out, r.out);

@@ -56,6 +56,7 @@ void DaySums::Add(const DayFigures& d) {
   per_hour.Add(d.hours, d.balance);
   jackpots.Add(d.first_hits, d.jackpots);
   spins_per_hit.Add(d.first_hits, d.normal_spins);
+  spins_per_jackpot.Add(d.jackpots, d.normal_spins);
   cash_share.Add(d.paid_spins, d.cash_spins);
 }
 
@@ -67,6 +68,7 @@ void DaySums::Merge(const DaySums& o) {
   per_hour.Merge(o.per_hour);
   jackpots.Merge(o.jackpots);
   spins_per_hit.Merge(o.spins_per_hit);
+  spins_per_jackpot.Merge(o.spins_per_jackpot);
   cash_share.Merge(o.cash_share);
 }
 
@@ -80,6 +82,7 @@ DayEstimates Estimate(const DaySums& s) {
   e.cash_spin_share = RatioInterval(s.days, s.cash_share);
   e.jackpots_per_first_hit = RatioInterval(s.days, s.jackpots);
   e.spins_per_first_hit = RatioInterval(s.days, s.spins_per_hit);
+  e.normal_spins_per_jackpot = RatioInterval(s.days, s.spins_per_jackpot);
   return e;
 }
 

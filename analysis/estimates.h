@@ -33,12 +33,13 @@ Interval ShareInterval(double n, double successes);
 struct DaySums {
   double days = 0;
   double ahead = 0;
-  RatioSums per_day;        // balance / 1
-  RatioSums per_spin;       // balance / spins
-  RatioSums per_hour;       // balance / hours
-  RatioSums jackpots;       // jackpots / first hits
-  RatioSums spins_per_hit;  // normal spins / first hits
-  RatioSums cash_share;     // cash spins / paid spins
+  RatioSums per_day;            // balance / 1
+  RatioSums per_spin;           // balance / spins
+  RatioSums per_hour;           // balance / hours
+  RatioSums jackpots;           // jackpots / first hits
+  RatioSums spins_per_hit;      // normal spins / first hits
+  RatioSums spins_per_jackpot;  // normal spins / jackpots, what the border is made of
+  RatioSums cash_share;         // cash spins / paid spins
   void Add(const DayFigures& day);
   void Merge(const DaySums& other);
 };
@@ -52,6 +53,7 @@ struct DayEstimates {
   Interval cash_spin_share;
   Interval jackpots_per_first_hit;
   Interval spins_per_first_hit;
+  Interval normal_spins_per_jackpot;
 };
 
 DayEstimates Estimate(const DaySums& sums);

@@ -77,6 +77,7 @@ TEST(EstimatesTest, DaysFeedEveryFigure) {
   EXPECT_DOUBLE_EQ(e.cash_spin_share.value, 2050.0 / 2800);
   EXPECT_DOUBLE_EQ(e.jackpots_per_first_hit.value, 1.5);
   EXPECT_DOUBLE_EQ(e.spins_per_first_hit.value, 3400.0 / 8);
+  EXPECT_DOUBLE_EQ(e.normal_spins_per_jackpot.value, 3400.0 / 12);
 }
 
 TEST(BalanceBandsTest, QuantilesInterpolateBetweenPlayers) {

@@ -116,9 +116,11 @@ int RunPokosim(std::span<const std::string> args, std::ostream& out, std::ostrea
       PlayDays(o, checked.premises, seed, out, err, env);
     }
   } catch (const RuntimeError& e) {
+    // The engine's own error in play is its overflow: premises the check let
+    // through that its floats cannot carry, so it is the premises' fault.
     out.flush();
     err << "pokosim: " << e.description() << '\n';
-    return kExitFault;
+    return kExitUsage;
   } catch (const std::exception& e) {
     out.flush();
     err << "pokosim: " << e.what() << '\n';

@@ -17,7 +17,8 @@ struct Environment {
 
 // The whole program: arguments after the program name, standard output and
 // standard error. Returns the exit status: 0 done, 2 bad options or premises
-// refused, 1 a fault during the run.
+// refused, by the check or by the engine's overflow in play, 1 any other
+// fault during the run.
 int RunPokosim(std::span<const std::string> args, std::ostream& out, std::ostream& err,
                const Environment& env);
 

@@ -79,6 +79,19 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{{"--hakokisei", "４箱"}, {"ドル箱規制選択エラー"}},
                     Refusal{{"--dedama", "1e39"}, {"オーバーフローしました。"}}));
 
+// Premises the check accepts can still overflow the engine's floats in play.
+TEST(RefusedPremises, OverflowInPlayIsTheOverflowErrorWithStatus2) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--seed", "1", "--kaiten", "1e-36"},
+        std::vector<std::string>{"--seed", "1", "--kaiten", "1e-36", "--players", "4"}}) {
+    const auto r = Pokosim(args);
+    EXPECT_EQ(r.status, 2) << args.size();
+    EXPECT_EQ(Lines(r.err), std::vector<std::string>{"pokosim: オーバーフローしました。"});
+    EXPECT_EQ(r.out.find("INF"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("inf"), std::string::npos) << r.out;
+  }
+}
+
 TEST(Help, ListsEveryOptionAndSucceeds) {
   const auto r = Pokosim({"--days", "3", "--help"});
   EXPECT_EQ(r.status, 0);

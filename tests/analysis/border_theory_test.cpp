@@ -90,32 +90,34 @@ TEST_P(ClosedFormTest, FiguresOfThePremises) {
   EXPECT_DOUBLE_EQ(t.spins_per_1000yen_balls, 250 / c.balls_per_spin);
 }
 
-// The cost the closed form names is what the engine takes for a miss.
-TEST_P(ClosedFormTest, SpinCostIsWhatTheSettlementTakes) {
-  const TheoryCase& c = GetParam();
-  test::ScriptedRandom random;
-  NullView view;
-  Simulation sim(random, view);
-  sim.SelectMachineType(c.genkinki);
-  sim.zentei = c.zentei;
-  sim.yugi.digimode = 1;
-  sim.Start();
-  const auto miss = [&] {
-    random.Push({0.999, 0.5, 0.5});  // a miss, no sliding stop, no reach
-    sim.DrawTick();
-    ASSERT_NE(sim.yugi.atari, 1);
-    sim.SettleTick();
-  };
-  if (c.spins_per_first_hit <= 1) GTEST_SKIP() << "every spin hits";
-  miss();
-  EXPECT_EQ(sim.yugi.toushigaku, c.yen_per_spin);
-  sim.yugi.mochidamasu = 1000;
-  miss();
-  EXPECT_EQ(sim.yugi.mochidamasu, 1000 - c.balls_per_spin);
-}
-
 INSTANTIATE_TEST_SUITE_P(Premises, ClosedFormTest, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The cost the closed form names is what the engine takes for a miss.
+TEST(ClosedFormCostTest, SpinCostIsWhatTheSettlementTakes) {
+  for (const TheoryCase& c : kCases) {
+    if (c.spins_per_first_hit <= 1) continue;  // no miss to pay for
+    SCOPED_TRACE(c.name);
+    test::ScriptedRandom random;
+    NullView view;
+    Simulation sim(random, view);
+    sim.SelectMachineType(c.genkinki);
+    sim.zentei = c.zentei;
+    sim.yugi.digimode = 1;
+    sim.Start();
+    const auto miss = [&] {
+      random.Push({0.999, 0.5, 0.5});  // a miss, no sliding stop, no reach
+      sim.DrawTick();
+      ASSERT_NE(sim.yugi.atari, 1);
+      sim.SettleTick();
+    };
+    miss();
+    EXPECT_EQ(sim.yugi.toushigaku, c.yen_per_spin);
+    sim.yugi.mochidamasu = 1000;
+    miss();
+    EXPECT_EQ(sim.yugi.mochidamasu, 1000 - c.balls_per_spin);
+  }
+}
 
 }  // namespace
 }  // namespace pokomaru::analysis

@@ -53,6 +53,7 @@ std::vector<DaySums> SimulatePoints(const PointsRun& run, const DaysTick& tick) 
       const uint64_t last = std::min(run.days, first + kBlockDays);
       DaySampler sampler(run.genkinki, run.points[point]);
       for (uint64_t d = first; d < last; ++d) {
+        if (run.stop && run.stop()) return;
         sums[item].Add(sampler.PlayDay(run.first_seed + d));
         done.fetch_add(1, std::memory_order_relaxed);
       }

@@ -19,6 +19,9 @@ struct PointsRun {
   uint64_t days = 1;
   uint64_t first_seed = 0;
   unsigned threads = 1;
+  // Asked between days from every thread; once true the run stops early and
+  // its sums are incomplete.
+  std::function<bool()> stop;
 };
 
 // Called from a watching thread of its own a few times a second: days played

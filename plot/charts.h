@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/balance_bands.h"
 #include "analysis/estimates.h"
 #include "analysis/sweep.h"
 #include "plot/axes.h"
@@ -22,10 +21,15 @@ struct DaysChart {
   std::vector<double> day_balance;  // day 1 first
 };
 
+// How the players' running totals spread at the end of one day.
+struct Band {
+  double p5 = 0, p25 = 0, median = 0, p75 = 0, p95 = 0, mean = 0;
+};
+
 // Many players' running totals: the 5–95 and 25–75 % bands, median and mean.
 struct PlayersChart {
   std::string title;
-  std::vector<analysis::Band> bands;  // day 1 first
+  std::vector<Band> bands;  // day 1 first
 };
 
 // The day balance against one premise, with its intervals and zero crossing.

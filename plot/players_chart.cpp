@@ -13,8 +13,8 @@ const Colour kMedian = Rgb(0x08306b);
 const Colour kMean = Rgb(0xd95f02);
 
 // The band's two edges as one closed shape, day 0 starting at zero.
-void Band(Canvas& canvas, const Axes& axes, const std::vector<analysis::Band>& bands,
-          double analysis::Band::*lower, double analysis::Band::*upper, Colour colour) {
+void FillBand(Canvas& canvas, const Axes& axes, const std::vector<Band>& bands, double Band::*lower,
+              double Band::*upper, Colour colour) {
   cairo_t* cr = canvas.cr();
   cairo_move_to(cr, axes.X(0), axes.Y(0));
   for (std::size_t d = 0; d < bands.size(); ++d) {
@@ -28,8 +28,8 @@ void Band(Canvas& canvas, const Axes& axes, const std::vector<analysis::Band>& b
   cairo_fill(cr);
 }
 
-void Line(Canvas& canvas, const Axes& axes, const std::vector<analysis::Band>& bands,
-          double analysis::Band::*value, Colour colour, bool dashed) {
+void Line(Canvas& canvas, const Axes& axes, const std::vector<Band>& bands, double Band::*value,
+          Colour colour, bool dashed) {
   cairo_t* cr = canvas.cr();
   const double s = canvas.scale();
   const double dash[] = {6 * s, 4 * s};
@@ -48,7 +48,7 @@ void Line(Canvas& canvas, const Axes& axes, const std::vector<analysis::Band>& b
 
 Axes Layout(const PlayersChart& chart, Size size) {
   double lo = 0, hi = 0;
-  for (const analysis::Band& b : chart.bands) {
+  for (const Band& b : chart.bands) {
     lo = std::min({lo, b.p5, b.mean});
     hi = std::max({hi, b.p95, b.mean});
   }
@@ -63,9 +63,9 @@ void Render(const PlayersChart& chart, Size size, const std::filesystem::path& f
   DrawGrid(canvas, axes, chart.title, kDayLabel, kBalanceLabel);
   cairo_save(cr);
   ClipToArea(canvas, axes);
-  using B = analysis::Band;
-  Band(canvas, axes, chart.bands, &B::p5, &B::p95, kOuter);
-  Band(canvas, axes, chart.bands, &B::p25, &B::p75, kInner);
+  using B = Band;
+  FillBand(canvas, axes, chart.bands, &B::p5, &B::p95, kOuter);
+  FillBand(canvas, axes, chart.bands, &B::p25, &B::p75, kInner);
   Line(canvas, axes, chart.bands, &B::median, kMedian, false);
   Line(canvas, axes, chart.bands, &B::mean, kMean, true);
   cairo_restore(cr);

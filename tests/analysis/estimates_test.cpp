@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/balance_bands.h"
 
 namespace pokomaru::analysis {
 namespace {
@@ -78,20 +77,6 @@ TEST(EstimatesTest, DaysFeedEveryFigure) {
   EXPECT_DOUBLE_EQ(e.jackpots_per_first_hit.value, 1.5);
   EXPECT_DOUBLE_EQ(e.spins_per_first_hit.value, 3400.0 / 8);
   EXPECT_DOUBLE_EQ(e.normal_spins_per_jackpot.value, 3400.0 / 12);
-}
-
-TEST(BalanceBandsTest, QuantilesInterpolateBetweenPlayers) {
-  // Five players over two days; day 2 is day 1 times ten.
-  const std::vector<std::vector<double>> players = {{-4, -40}, {0, 0}, {1, 10}, {2, 20}, {6, 60}};
-  const std::vector<Band> bands = BalanceBands(players);
-  ASSERT_EQ(bands.size(), 2u);
-  EXPECT_DOUBLE_EQ(bands[0].median, 1);
-  EXPECT_DOUBLE_EQ(bands[0].p25, 0);
-  EXPECT_DOUBLE_EQ(bands[0].p75, 2);
-  EXPECT_DOUBLE_EQ(bands[0].p5, -4 + 0.2 * 4);  // h = 0.2 between −4 and 0
-  EXPECT_DOUBLE_EQ(bands[0].p95, 2 + 0.8 * 4);
-  EXPECT_DOUBLE_EQ(bands[0].mean, 1);
-  EXPECT_DOUBLE_EQ(bands[1].p95, 10 * bands[0].p95);
 }
 
 }  // namespace

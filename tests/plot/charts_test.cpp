@@ -25,7 +25,7 @@ DaysChart Days() {
 }
 
 PlayersChart Players() {
-  std::vector<analysis::Band> bands;
+  std::vector<Band> bands;
   for (int d = 1; d <= 30; ++d) {
     const double spread = 20000 * std::sqrt(d);
     bands.push_back({-1.6 * spread + 3000 * d, -0.7 * spread + 3000 * d, 2500.0 * d,

@@ -17,15 +17,13 @@ DayFigures DaySampler::PlayDay(uint64_t seed) {
   Yugi& y = sim_.yugi;
   while (!day_closed_) {
     sim_.DrawTick();
-    const bool paid = y.kakuhen != 1 && y.atari != 1;
-    const float before = y.toushigaku;
-    sim_.SettleTick();
-    if (paid) {
+    // A losing spin in normal mode is paid from the balls held while there
+    // are any, and in yen otherwise.
+    if (y.kakuhen != 1 && y.atari != 1) {
       day_.paid_spins += 1;
-      // The day end clears toushigaku inside the settlement.
-      const float after = day_closed_ ? closing_toushigaku_ : y.toushigaku;
-      if (after > before) day_.cash_spins += 1;
+      if (y.mochidamasu <= 0) day_.cash_spins += 1;
     }
+    sim_.SettleTick();
   }
   return day_;
 }
@@ -38,7 +36,6 @@ void DaySampler::DayClosing() {
   day_.hours = y.keikabyou / 3600.0;
   day_.first_hits = y.hatsuatarisu;
   day_.jackpots = y.atarisu;
-  closing_toushigaku_ = y.toushigaku;
   day_closed_ = true;
 }
 

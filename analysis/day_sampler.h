@@ -18,7 +18,7 @@ struct DayFigures {
   double first_hits = 0;
   double jackpots = 0;
   double paid_spins = 0;  // normal-mode misses, the only spins that cost anything
-  double cash_spins = 0;  // of those, the ones paid wholly or partly in yen
+  double cash_spins = 0;  // of those, the ones paid in yen, no balls being held
 };
 
 // A generator restarted from a seed of its own at every day, so that day d
@@ -51,7 +51,6 @@ class DaySampler final : public EngineView {
   Simulation sim_;
   bool day_closed_ = false;
   DayFigures day_;
-  float closing_toushigaku_ = 0;
 };
 
 }  // namespace pokomaru::analysis

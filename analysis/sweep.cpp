@@ -35,6 +35,7 @@ std::vector<DaySums> SimulatePoints(const PointsRun& run, const DaysTick& tick) 
   const uint64_t items = blocks * run.points.size();
   std::vector<DaySums> sums(items);
   std::atomic<uint64_t> done{0};
+  std::atomic<uint64_t> spins{0};
   std::atomic<bool> finished{false};
 
   std::thread ticker;
@@ -42,7 +43,7 @@ std::vector<DaySums> SimulatePoints(const PointsRun& run, const DaysTick& tick) 
     ticker = std::thread([&] {
       while (!finished.load()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(250));
-        if (!finished.load()) tick(done.load(), run.days * run.points.size());
+        if (!finished.load()) tick(done.load(), spins.load());
       }
     });
   }
@@ -54,8 +55,10 @@ std::vector<DaySums> SimulatePoints(const PointsRun& run, const DaysTick& tick) 
       DaySampler sampler(run.genkinki, run.points[point]);
       for (uint64_t d = first; d < last; ++d) {
         if (run.stop && run.stop()) return;
-        sums[item].Add(sampler.PlayDay(run.first_seed + d));
+        const DayFigures day = sampler.PlayDay(run.first_seed + d);
+        sums[item].Add(day);
         done.fetch_add(1, std::memory_order_relaxed);
+        spins.fetch_add(static_cast<uint64_t>(day.spins), std::memory_order_relaxed);
       }
     });
   } catch (...) {

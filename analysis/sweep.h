@@ -25,8 +25,8 @@ struct PointsRun {
 };
 
 // Called from a watching thread of its own a few times a second: days played
-// so far, of all.
-using DaysTick = std::function<void(uint64_t done, uint64_t total)>;
+// so far over all points, and their spins.
+using DaysTick = std::function<void(uint64_t days, uint64_t spins)>;
 
 std::vector<DaySums> SimulatePoints(const PointsRun& run, const DaysTick& tick = {});
 

@@ -35,7 +35,10 @@ void DrawGrid(Canvas& canvas, const Axes& axes, const std::string& title,
   const Rect& a = axes.area();
 
   canvas.SetColour(kInk);
-  canvas.Text(title, a.left + a.width / 2, 16 * s, 15, 0.5, 0);
+  // A long title is drawn smaller rather than cut at the picture's edges.
+  const double room = canvas.width() - 20 * s;
+  const double wide = canvas.TextWidth(title, 15);
+  canvas.Text(title, canvas.width() / 2.0, 16 * s, wide > room ? 15 * room / wide : 15, 0.5, 0);
 
   cairo_set_line_width(cr, 1 * s);
   canvas.SetColour(kGrid);

@@ -83,9 +83,12 @@ machine type's own. The choice lists, by code:
   --timeservice  1 なし, 2 9:00-10:00, 3 9:00-11:00, 4 9:00-12:00
   --hakokisei    1 規制なし, 2 ３箱, 3 ４箱, 4 ５箱, 5 ６箱, 6 ７箱
 
-Formats: csv and jsonl hold one table (the days, or the players with
---players); json is one document {"run": ..., "days"|"players": [...],
-"summary": ...}; table shows the records and the summary together.
+Formats: csv and jsonl hold one table (the days, the players with
+--players, border's figures or sweep's points); json is one document
+{"run": ..., "days"|"players"|"border"|"points": [...], "summary": ...};
+table shows the records and the summary together. Sweep's borders go
+below the table, to standard error for csv and jsonl, and into json's
+summary and --summary FILE.
 Percentiles (the players' summary and --bands) are exact: linear
 interpolation between the closest ranks of all players' values (R's type 7).
 
@@ -171,8 +174,8 @@ CommandLine::CommandLine()
       ->check(WholeNumberIn(1, kMaxPlayers))
       ->group(run);
   app.add_option("-t,--threads", b.threads,
-                 "threads for --players (default: the machine's cores); the output is the same "
-                 "for any number")
+                 "threads for --players, border and sweep (default: the machine's cores); the "
+                 "output is the same for any number")
       ->type_name("T")
       ->check(WholeNumberIn(1, kMaxThreads))
       ->group(run);

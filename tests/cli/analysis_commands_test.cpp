@@ -182,5 +182,12 @@ TEST(PlotOptionTest, WhatCannotBeRunIsRefusedBeforePlaying) {
   }
 }
 
+TEST(SweepCommandTest, ASignalStopsTheDaysAndWritesNothing) {
+  const std::atomic<int> interrupted{2};
+  const RunOutput r = Pokosim({"sweep", "--kaiten", "20:36:1", "--seed", "1"}, 1, &interrupted);
+  EXPECT_EQ(r.status, kExitSignalBase + 2);
+  EXPECT_TRUE(r.out.empty()) << r.out;
+}
+
 }  // namespace
 }  // namespace pokomaru::cli::test

@@ -9,8 +9,8 @@
 
 #include "cli/plot_options.h"
 #include "cli/sweep_axes.h"
+#include "generated/project_info.h"
 #include "plot/canvas.h"
-#include "pokomaru_version.h"
 
 namespace pokomaru::cli {
 namespace {
@@ -133,7 +133,7 @@ CommandLine::CommandLine()
   CLI::App& app = *app_;
   Bound& b = *bound_;
   Options& o = options_;
-  app.set_version_flag("-V,--version", std::string("pokosim (pokomaru) ") + kPokomaruVersion);
+  app.set_version_flag("-V,--version", std::string("pokosim (pokomaru) ") + kProjectVersion);
   app.get_formatter()->column_width(28);
   // An option given twice takes its last value, as a shell alias expects.
   app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "plot/canvas.h"
@@ -14,10 +15,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A folder of this process's own, so that runs side by side never share a
+// picture; removed when the tests end.
+class OutFolder {
+ public:
+  OutFolder() {
+    std::random_device device;
+    path_ = fs::path(testing::TempDir()) /
+            ("pokomaru-plot-" + std::to_string(device()) + std::to_string(device()));
+    fs::create_directories(path_);
+  }
+  ~OutFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
 fs::path OutDir() {
-  const fs::path dir = fs::path(testing::TempDir()) / "pokomaru_plot_tests";
-  fs::create_directories(dir);
-  return dir;
+  static const OutFolder folder;
+  return folder.path();
 }
 
 DaysChart Days() {

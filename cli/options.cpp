@@ -101,6 +101,19 @@ A preset file is TOML with the long option names as keys, for example
 Exit status: 0 done; 1 a write error; 2 bad options, refused premises or an
 error during play; 128 + the signal's number when interrupted.)";
 
+// "-d, --days" as GNU programs write it, which help2man and bash completion
+// read; CLI11 writes "-d,--days".
+class HelpFormatter : public CLI::Formatter {
+ public:
+  std::string make_option_name(const CLI::Option* opt, bool is_positional) const override {
+    std::string name = CLI::Formatter::make_option_name(opt, is_positional);
+    for (std::size_t at = name.find(','); at != std::string::npos; at = name.find(',', at + 2)) {
+      name.insert(at + 1, " ");
+    }
+    return name;
+  }
+};
+
 }  // namespace
 
 std::string_view FormatName(OutputFormat format) {
@@ -134,6 +147,7 @@ CommandLine::CommandLine()
   Bound& b = *bound_;
   Options& o = options_;
   app.set_version_flag("-V,--version", std::string("pokosim (pokomaru) ") + kProjectVersion);
+  app.formatter(std::make_shared<HelpFormatter>());
   app.get_formatter()->column_width(28);
   // An option given twice takes its last value, as a shell alias expects.
   app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);

@@ -22,8 +22,8 @@ enum class OutputFormat { kTable, kCsv, kJsonl, kJson };
 // The engine counts days in a 32-bit float, which holds every whole number
 // up to 2^24 exactly and skips some beyond it.
 inline constexpr uint64_t kMaxDays = 16'777'216;
-// Every player's result stays in memory for the summary's exact percentiles:
-// about 60 bytes a player, so 600 MB at this bound.
+// The summary keeps each player's balance and 時給 for its exact percentiles
+// and sorts a copy of one at a time: 24 bytes a player, 240 MB at this bound.
 inline constexpr uint64_t kMaxPlayers = 10'000'000;
 // --bands keeps every player's balance at every day end, 8 bytes each:
 // 2^29 of them are 4 GiB.

@@ -266,6 +266,8 @@ int RunPokosim(std::span<const std::string> args, std::ostream& out, std::ostrea
   } catch (const Interrupted& i) {
     return kExitSignalBase + i.signal;
   } catch (const RuntimeError& e) {
+    // The engine's own error in play is its overflow: premises the check let
+    // through that its floats cannot carry, so it is the premises' fault.
     err << "pokosim: " << e.description() << '\n';
     return kExitUsage;
   } catch (const std::invalid_argument& e) {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <array>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string>
 
 #include "cli/options.h"
 #include "cli/player.h"
+#include "cli/record_writer.h"
 #include "engine/yugi.h"
 
 namespace pokomaru::cli {
@@ -17,20 +21,35 @@ inline constexpr std::array<std::string_view, 12> kTotalKeys = {
     "per_hour",   "best_day",
 };
 
-// One player's days, each written as it ends, then the run's totals.
+// The results to the end of the last day, as the cumulative panel shows them.
+nlohmann::ordered_json TotalsObject(const Yugi& y);
+
+// One player's days, each written as it ends; in the table, the run's totals
+// after them.
 class DayWriter {
  public:
   DayWriter(std::ostream& out, OutputFormat format, bool history);
 
-  void Begin();
+  void Begin(const nlohmann::ordered_json& run);
   void Day(const DayRecord& day, std::span<const std::string> history);
-  // The results to the end of the last day, as the cumulative panel shows them.
   void End(const Yugi& y);
 
  private:
-  std::ostream& out_;
-  OutputFormat format_;
+  RecordWriter writer_;
   bool history_;
+};
+
+// One record per jackpot.
+class JackpotWriter {
+ public:
+  JackpotWriter(std::ostream& out, OutputFormat format);
+
+  void Begin(const nlohmann::ordered_json& run) { writer_.Begin(run); }
+  void Jackpot(const JackpotRecord& jackpot);
+  void End() { writer_.End(nullptr); }
+
+ private:
+  RecordWriter writer_;
 };
 
 }  // namespace pokomaru::cli

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -17,9 +19,25 @@
 #define POKOSIM_ISATTY(f) isatty(fileno(f))
 #endif
 
+namespace {
+
+std::atomic<int> interrupted{0};
+static_assert(std::atomic<int>::is_always_lock_free, "touched from a signal handler");
+
+extern "C" void OnSignal(int signal) {
+  interrupted.store(signal);
+  // A second signal ends the program at once, as users expect of Ctrl-C.
+  std::signal(signal, SIG_DFL);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
 
   pokomaru::cli::Environment env;
   env.progress = POKOSIM_ISATTY(stderr) != 0;
@@ -28,5 +46,6 @@ int main(int argc, char** argv) {
     uint64_t x = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     return pokomaru::SplitMix64(x);
   };
+  env.interrupted = &interrupted;
   return pokomaru::cli::RunPokosim(args, std::cout, std::cerr, env);
 }

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <exception>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -14,16 +15,14 @@ namespace {
 
 constexpr auto kTickInterval = std::chrono::milliseconds(250);
 
-// Results finished out of order wait here until every earlier player is done.
+// Results finished out of order wait here until every earlier player is
+// done; only those are held, so memory does not grow with the players.
 class Results {
  public:
-  explicit Results(uint64_t players) : results_(players), ready_(players, false) {}
-
-  void Put(uint64_t index, const PlayerResult& result) {
+  void Put(uint64_t index, PlayerResult result) {
     {
       std::lock_guard lock(mutex_);
-      results_[index] = result;
-      ready_[index] = true;
+      pending_.emplace(index, std::move(result));
     }
     changed_.notify_one();
   }
@@ -40,25 +39,27 @@ class Results {
   // for the first of them.
   std::vector<PlayerResult> TakeReady(uint64_t from, std::chrono::milliseconds timeout) {
     std::unique_lock lock(mutex_);
-    changed_.wait_for(lock, timeout, [&] { return error_ || ready_[from]; });
+    changed_.wait_for(lock, timeout, [&] { return error_ || pending_.contains(from); });
     if (error_) std::rethrow_exception(error_);
     std::vector<PlayerResult> taken;
-    for (uint64_t i = from; i < ready_.size() && ready_[i]; ++i) taken.push_back(results_[i]);
+    for (auto at = pending_.begin(); at != pending_.end() && at->first == from + taken.size();) {
+      taken.push_back(std::move(at->second));
+      at = pending_.erase(at);
+    }
     return taken;
   }
 
  private:
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::vector<PlayerResult> results_;
-  std::vector<bool> ready_;
+  std::map<uint64_t, PlayerResult> pending_;
   std::exception_ptr error_;
 };
 
 }  // namespace
 
 void RunPlayers(const PlayersRun& run, const PlayerSink& sink, const PlayersTick& tick) {
-  Results results(run.players);
+  Results results;
   std::atomic<uint64_t> next{0};
   std::atomic<uint64_t> spins{0};
   std::atomic<bool> stop{false};
@@ -66,12 +67,17 @@ void RunPlayers(const PlayersRun& run, const PlayerSink& sink, const PlayersTick
   const auto work = [&] {
     try {
       for (uint64_t i = next++; i < run.players && !stop; i = next++) {
-        Player player(run.premises, run.first_seed + i, false);
+        Player player(run.premises, run.first_seed + i, {});
+        std::vector<double> balances;
+        if (run.day_balances) balances.reserve(run.days);
         for (uint64_t d = 0; d < run.days && !stop; ++d) {
           const DayRecord& day = player.PlayDay();
           spins.fetch_add(static_cast<uint64_t>(day[1]), std::memory_order_relaxed);
+          if (run.day_balances) balances.push_back(player.yugi().rshushi);
         }
-        results.Put(i, player.Result());
+        PlayerResult result = player.Result();
+        result.day_balances = std::move(balances);
+        results.Put(i, std::move(result));
       }
     } catch (...) {
       stop = true;

@@ -14,6 +14,7 @@ struct PlayersRun {
   uint64_t players = 1;
   uint64_t first_seed = 0;  // player i plays with first_seed + i (mod 2^64)
   uint64_t threads = 1;
+  bool day_balances = false;  // fill PlayerResult::day_balances
 };
 
 // Each result in player order, on the calling thread.

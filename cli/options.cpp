@@ -1,18 +1,23 @@
 #include "cli/options.h"
 
+#include <CLI/CLI.hpp>
+
 #include <algorithm>
 #include <charconv>
 #include <string_view>
+#include <vector>
+
+#include "pokomaru_version.h"
 
 namespace pokomaru::cli {
 namespace {
 
-// Premise options are named by their field, in the order of the premise dialog.
-constexpr std::array<std::string_view, kZenteiEntryCount> kPremiseOptions = {
-    "kakuritu", "dedama", "kakuhenritu", "limiter",     "kaiten",    "playjikan",
-    "kankin",   "giveup", "eigyo",       "timeservice", "hakokisei",
-};
+std::string Quoted(std::string_view text) {
+  return "\"" + std::string(text) + "\"";
+}
 
+// Plain decimal digits only: CLI11's own conversion also takes "-1" (as
+// 2^64 - 1), octal and hexadecimal, and saturates on overflow.
 std::optional<uint64_t> WholeNumber(std::string_view text) {
   if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) {
     return std::nullopt;
@@ -23,157 +28,243 @@ std::optional<uint64_t> WholeNumber(std::string_view text) {
   return value;
 }
 
-std::string Quoted(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
+CLI::Validator WholeNumberIn(uint64_t low, uint64_t high) {
+  const std::string range = std::to_string(low) + " to " + std::to_string(high);
+  return CLI::Validator(
+      [=](const std::string& text) -> std::string {
+        const std::optional<uint64_t> n = WholeNumber(text);
+        if (n && *n >= low && *n <= high) return "";
+        return "needs a whole number from " + range + ", not " + Quoted(text);
+      },
+      "");
 }
+
+template <std::size_t N>
+CLI::Validator OneOf(std::array<std::string_view, N> names) {
+  std::string list;
+  for (std::size_t i = 0; i < N; ++i) {
+    list += i == 0 ? "" : i + 1 == N ? " or " : ", ";
+    list += names[i];
+  }
+  return CLI::Validator(
+      [=](const std::string& text) -> std::string {
+        if (std::find(names.begin(), names.end(), text) != names.end()) return "";
+        return "is " + list + ", not " + Quoted(text);
+      },
+      "");
+}
+
+constexpr std::array<std::string_view, 2> kTypeNames = {"cr", "cash"};
+constexpr std::array<std::string_view, 4> kFormatNames = {"table", "csv", "jsonl", "json"};
+
+constexpr std::array<std::string_view, kZenteiEntryCount> kPremiseHelp = {
+    "jackpot probability 1/X (default 338; cash 230)",
+    "balls paid per jackpot (default 2300)",
+    "確変 (cash: 時短) symbol probability 1/X (default 2.17)",
+    "most jackpots in one chain, X or 無制限 (default 5; cash 無制限)",
+    "spins per 1000 yen (default 30)",
+    "play hours per day from 9:00 (default 10)",
+    "yen per ball at exchange (default 2.27)",
+    "yen lost that ends the day, X or 無制限 (default 30000)",
+    "business form, its text or 1..8 (default 3, 確変後無制限)",
+    "lucky time service, its text or 1..4 (default 2, 9:00-10:00)",
+    "box regulation, its text or 1..6 (default 3, ４箱)",
+};
+
+constexpr std::string_view kFooter =
+    R"(Each premise takes what the premise dialog takes; the defaults are the
+machine type's own. The choice lists, by code:
+  --eigyo        1 確変中持玉, 2 オール無制限, 3 確変後無制限, 4 3･7無制限,
+                 5 3･7→4･9交換, 6 確変→4･9交換, 7 確変→4･6･9交換,
+                 8 確変→49､37無制限
+  --timeservice  1 なし, 2 9:00-10:00, 3 9:00-11:00, 4 9:00-12:00
+  --hakokisei    1 規制なし, 2 ３箱, 3 ４箱, 4 ５箱, 5 ６箱, 6 ７箱
+
+Formats: csv and jsonl hold one table (the days, or the players with
+--players); json is one document {"run": ..., "days"|"players": [...],
+"summary": ...}; table shows the records and the summary together.
+Percentiles (the players' summary and --bands) are exact: linear
+interpolation between the closest ranks of all players' values (R's type 7).
+
+A preset file is TOML with the long option names as keys, for example
+  type = "cash"
+  kakuritu = "230"
+  days = 300
+--print-config writes the run's full settings in that form.
+
+Exit status: 0 done; 1 a write error; 2 bad options, refused premises or an
+error during play; 128 + the signal's number when interrupted.)";
 
 }  // namespace
 
-ParsedOptions ParseOptions(std::span<const std::string> args) {
-  ParsedOptions parsed;
-  Options& o = parsed.options;
-  const auto fail = [&](std::string message) {
-    parsed.error = "pokosim: " + std::move(message);
-    return parsed;
-  };
+std::string_view FormatName(OutputFormat format) {
+  return kFormatNames[static_cast<std::size_t>(format)];
+}
 
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string_view arg = args[i];
-    if (arg == "--help" || arg == "-h") {
-      o.help = true;
-      continue;
-    }
-    if (!arg.starts_with("--") || arg.size() == 2) {
-      return fail("unexpected argument " + Quoted(arg) + " (see --help)");
-    }
+// The texts CLI11 fills in, read into Options once parsing succeeded.
+struct CommandLine::Bound {
+  std::string type;
+  std::array<std::string, kZenteiEntryCount> premises;
+  std::array<CLI::Option*, kZenteiEntryCount> premise_options{};
+  std::string days;
+  std::string seed;
+  std::string players;
+  std::string threads;
+  std::string format;
+};
 
-    std::string_view name = arg.substr(2);
-    std::optional<std::string_view> inline_value;
-    if (const auto eq = name.find('='); eq != std::string_view::npos) {
-      inline_value = name.substr(eq + 1);
-      name = name.substr(0, eq);
-    }
-    const std::string option = "--" + std::string(name);
+CommandLine::CommandLine()
+    : app_(std::make_unique<CLI::App>(
+          "Plays the pachinko machine day after day with the digital display hidden and\n"
+          "writes one record per finished day, or one per player with --players.",
+          "pokosim")),
+      bound_(std::make_unique<Bound>()) {
+  CLI::App& app = *app_;
+  Bound& b = *bound_;
+  Options& o = options_;
+  app.set_version_flag("-V,--version", std::string("pokosim (pokomaru) ") + kPokomaruVersion);
+  app.get_formatter()->column_width(28);
+  // An option given twice takes its last value, as a shell alias expects.
+  app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  app.footer(std::string(kFooter));
+  app.set_config("--config", "",
+                 "read premises and run options from a TOML preset file; options on the "
+                 "command line win")
+      ->type_name("FILE");
+  app.allow_config_extras(CLI::config_extras_mode::error);
+  // Reported below, in the order given (CLI11 lists them last first).
+  app.allow_extras();
 
-    if (name == "history") {
-      if (inline_value) return fail(option + " takes no value");
-      o.history = true;
-      continue;
-    }
+  app.add_option("--type", b.type, "machine type, cr or cash (default cr)")
+      ->type_name("TYPE")
+      ->check(OneOf(kTypeNames))
+      ->group("Machine and premises");
+  for (std::size_t i = 0; i < kZenteiEntryCount; ++i) {
+    b.premise_options[i] = app.add_option("--" + std::string(kPremiseOptions[i]), b.premises[i],
+                                          std::string(kPremiseHelp[i]))
+                               ->type_name(i >= kEntEigyo ? "TEXT" : "X")
+                               ->group("Machine and premises");
+  }
 
-    const bool known =
-        name == "type" || name == "days" || name == "seed" || name == "format" ||
-        name == "players" || name == "threads" ||
-        std::find(kPremiseOptions.begin(), kPremiseOptions.end(), name) != kPremiseOptions.end();
-    if (!known) return fail("unknown option " + option + " (see --help)");
+  const std::string run = "Run";
+  app.add_option("-d,--days", b.days, "days each player plays (default 30)")
+      ->type_name("N")
+      ->check(WholeNumberIn(1, kMaxDays))
+      ->group(run);
+  app.add_option("-s,--seed", b.seed,
+                 "64-bit seed (default: from the clock, printed on standard error)")
+      ->type_name("S")
+      ->check(WholeNumberIn(0, UINT64_MAX))
+      ->group(run);
+  app.add_option("-p,--players", b.players,
+                 "N independent players, player i seeded with S + i (default: one player, "
+                 "one record per day)")
+      ->type_name("N")
+      ->check(WholeNumberIn(1, kMaxPlayers))
+      ->group(run);
+  app.add_option("-t,--threads", b.threads,
+                 "threads for --players (default: the machine's cores); the output is the same "
+                 "for any number")
+      ->type_name("T")
+      ->check(WholeNumberIn(1, kMaxThreads))
+      ->group(run);
 
-    std::string_view value;
-    if (inline_value) {
-      value = *inline_value;
-    } else {
-      // A following option is a forgotten value, not a value; "-5" still is one.
-      if (i + 1 >= args.size() || (args[i + 1].starts_with("--") && args[i + 1].size() > 2)) {
-        return fail(option + " needs a value");
-      }
-      value = args[++i];
-    }
+  const std::string output = "Output";
+  app.add_option("-f,--format", b.format, "table, csv, jsonl or json (default table)")
+      ->type_name("FORMAT")
+      ->check(OneOf(kFormatNames))
+      ->group(output);
+  app.add_option("-o,--output", o.output, "write the records to FILE instead of standard output")
+      ->type_name("FILE")
+      ->group(output);
+  app.add_option("--summary", o.summary,
+                 "write the totals, or the players' summary, with the run's settings to FILE "
+                 "as JSON")
+      ->type_name("FILE")
+      ->group(output);
+  app.add_option("--jackpots", o.jackpots,
+                 "write one record per jackpot to FILE in the chosen format (not with --players)")
+      ->type_name("FILE")
+      ->group(output);
+  app.add_option("--bands", o.bands,
+                 "with --players: write, for every day, the mean and the 5/25/50/75/95 "
+                 "percentiles of the players' balance to that day, to FILE in the chosen format")
+      ->type_name("FILE")
+      ->group(output);
+  app.add_flag("--history", o.history,
+               "table format: also every history line of every day, END lines included (not "
+               "with --players)")
+      ->group(output);
+  app.add_flag("--print-config", o.print_config,
+               "write the run's full settings as a preset file and play nothing")
+      ->group(output);
+}
 
-    if (name == "type") {
-      if (value == "cr") {
-        o.genkinki = kCrVersion;
-      } else if (value == "cash") {
-        o.genkinki = kCashMachine;
-      } else {
-        return fail(option + " is cr or cash, not " + Quoted(value));
-      }
-    } else if (name == "format") {
-      if (value == "table") {
-        o.format = OutputFormat::kTable;
-      } else if (value == "csv") {
-        o.format = OutputFormat::kCsv;
-      } else if (value == "json") {
-        o.format = OutputFormat::kJson;
-      } else {
-        return fail(option + " is table, csv or json, not " + Quoted(value));
-      }
-    } else if (name == "seed") {
-      o.seed = WholeNumber(value);
-      if (!o.seed) {
-        return fail(option + " needs a whole number from 0 to 18446744073709551615, not " +
-                    Quoted(value));
-      }
-    } else if (name == "days" || name == "players" || name == "threads") {
-      const std::optional<uint64_t> count = WholeNumber(value);
-      if (!count || *count == 0) {
-        return fail(option + " needs a positive whole number, not " + Quoted(value));
-      }
-      if (name == "days") {
-        o.days = *count;
-      } else if (name == "players") {
-        o.players = *count;
-      } else {
-        o.threads = *count;
-      }
-    } else {
-      const auto at = std::find(kPremiseOptions.begin(), kPremiseOptions.end(), name);
-      o.premises[static_cast<std::size_t>(at - kPremiseOptions.begin())] = std::string(value);
-    }
+CommandLine::~CommandLine() = default;
+
+CommandLine::Result CommandLine::Parse(std::span<const std::string> args) {
+  CLI::App& app = *app_;
+  Bound& b = *bound_;
+  Options& o = options_;
+  const auto error = [](std::string text) { return Result{Outcome::kError, std::move(text)}; };
+
+  std::vector<const char*> argv = {"pokosim"};
+  for (const std::string& a : args) argv.push_back(a.c_str());
+  try {
+    app.parse(static_cast<int>(argv.size()), argv.data());
+  } catch (const CLI::CallForHelp&) {
+    return {Outcome::kAnswered, app.help()};
+  } catch (const CLI::CallForAllHelp&) {
+    return {Outcome::kAnswered, app.help("", CLI::AppFormatMode::All)};
+  } catch (const CLI::CallForVersion& e) {
+    return {Outcome::kAnswered, std::string(e.what()) + "\n"};
+  } catch (const CLI::FileError& e) {
+    return error("--config: " + std::string(e.what()));
+  } catch (const CLI::ParseError& e) {
+    return error(std::string(e.what()) + " (see --help)");
+  }
+
+  std::vector<std::string> extras = app.remaining();
+  std::erase(extras, "--");  // it only ends the options
+  if (!extras.empty()) {
+    std::string list;
+    for (const std::string& e : extras) list += (list.empty() ? "" : " ") + Quoted(e);
+    return error((extras.size() == 1 ? "unexpected argument " : "unexpected arguments ") + list +
+                 " (see --help)");
+  }
+  if (!b.type.empty()) o.genkinki = b.type == "cash" ? kCashMachine : kCrVersion;
+  for (std::size_t i = 0; i < kZenteiEntryCount; ++i) {
+    if (b.premise_options[i]->count() > 0) o.premises[i] = b.premises[i];
+  }
+  if (!b.days.empty()) o.days = *WholeNumber(b.days);
+  if (!b.seed.empty()) o.seed = WholeNumber(b.seed);
+  if (!b.players.empty()) o.players = WholeNumber(b.players);
+  if (!b.threads.empty()) o.threads = WholeNumber(b.threads);
+  if (!b.format.empty()) {
+    const auto at = std::find(kFormatNames.begin(), kFormatNames.end(), b.format);
+    o.format = static_cast<OutputFormat>(at - kFormatNames.begin());
   }
 
   if (o.history && o.players) {
-    return fail("--history shows one player's days and cannot go with --players");
+    return error("--history shows one player's days and cannot go with --players");
   }
-  return parsed;
-}
-
-std::string HelpText() {
-  return R"(Usage: pokosim [options]
-
-Plays the pachinko machine day after day with the digital display hidden and
-writes one record per finished day, or one line per player with --players.
-
-Machine and premises (each premise takes what the premise dialog takes):
-  --type cr|cash       machine type (default cr); the premises then default
-                       to that type's own
-  --kakuritu X         jackpot probability 1/X (default 338; cash 230)
-  --dedama X           balls paid per jackpot (default 2300)
-  --kakuhenritu X      確変 (cash: 時短) symbol probability 1/X (default 2.17)
-  --limiter X|無制限   most jackpots in one chain (default 5; cash 無制限)
-  --kaiten X           spins per 1000 yen (default 30)
-  --playjikan X        play hours per day from 9:00 (default 10)
-  --kankin X           yen per ball at exchange (default 2.27)
-  --giveup X|無制限    yen lost that ends the day (default 30000)
-  --eigyo TEXT|1..8    business form (default 確変後無制限, 3):
-                       1 確変中持玉, 2 オール無制限, 3 確変後無制限,
-                       4 3･7無制限, 5 3･7→4･9交換, 6 確変→4･9交換,
-                       7 確変→4･6･9交換, 8 確変→49､37無制限
-  --timeservice TEXT|1..4
-                       lucky time service (default 9:00-10:00, 2):
-                       1 なし, 2 9:00-10:00, 3 9:00-11:00, 4 9:00-12:00
-  --hakokisei TEXT|1..6
-                       box regulation (default " ４箱", 3): 1 規制なし,
-                       2 " ３箱", 3 " ４箱", 4 " ５箱", 5 " ６箱", 6 " ７箱"
-                       (the texts begin with one blank)
-
-Run:
-  --days N             days each player plays (default 30)
-  --seed S             64-bit seed (default: from the clock, printed on
-                       standard error as "seed S")
-  --players N          N independent players, player i seeded with S + i
-                       (default: one player, one record per day)
-  --threads T          threads for --players (default: the machine's cores);
-                       the output is the same for any T
-
-Output:
-  --format table|csv|json
-                       aligned table, CSV or JSON Lines (default table)
-  --history            also every history line of every day, END lines
-                       included (not with --players)
-  -h, --help           this text
-
-Premises the premise check refuses are reported on standard error, one
-message a line, with exit status 2; so are bad options.
-)";
+  if (o.history && o.format != OutputFormat::kTable) {
+    return error(
+        "--history is display text for the table format; --jackpots FILE writes the "
+        "jackpots as data");
+  }
+  if (!o.jackpots.empty() && o.players) {
+    return error("--jackpots writes one player's jackpots and cannot go with --players");
+  }
+  if (!o.bands.empty()) {
+    if (!o.players) return error("--bands needs --players");
+    if (*o.players > kMaxBandValues / o.days) {
+      return error("--bands: " + std::to_string(*o.players) + " players x " +
+                   std::to_string(o.days) + " days is more than " + std::to_string(kMaxBandValues) +
+                   " balances (4 GiB) to hold");
+    }
+  }
+  return {};
 }
 
 }  // namespace pokomaru::cli

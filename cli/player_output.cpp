@@ -1,6 +1,7 @@
 #include "cli/player_output.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "cli/summary.h"
@@ -10,9 +11,29 @@
 namespace pokomaru::cli {
 namespace {
 
+constexpr std::array<Column, 7> kPlayerColumns = {{
+    {"player", 0},
+    {"seed", 0},
+    {"balance", 0},
+    {"hours", 0},
+    {"per_hour", 0},
+    {"first_hits", 0},
+    {"jackpots", 0},
+}};
+
+constexpr std::array<Column, 2 + kPercentiles.size()> kBandColumns = {{
+    {"day", 6},
+    {"mean", 12},
+    {"p5", 12},
+    {"p25", 12},
+    {"p50", 12},
+    {"p75", 12},
+    {"p95", 12},
+}};
+
 constexpr std::size_t kHistogramBins = 12;
 constexpr std::size_t kBarWidth = 40;
-constexpr std::size_t kLabelWidth = 8;
+constexpr std::size_t kLabelWidth = 10;
 constexpr std::size_t kFigureWidth = 14;
 constexpr std::size_t kCountWidth = 9;
 
@@ -23,7 +44,7 @@ double ShareAhead(std::span<const double> balances) {
   return static_cast<double>(ahead) / static_cast<double>(balances.size());
 }
 
-// The statistic's label and its value in a Spread, in output order.
+// The statistic's label and its value, in output order.
 struct Row {
   std::string label;
   double balance;
@@ -31,7 +52,11 @@ struct Row {
 };
 
 std::vector<Row> SpreadRows(const Spread& balance, const Spread& per_hour) {
-  std::vector<Row> rows = {{"mean", balance.mean, per_hour.mean}, {"sd", balance.sd, per_hour.sd}};
+  std::vector<Row> rows = {{"mean", balance.mean, per_hour.mean},
+                           {"sd", balance.sd, per_hour.sd},
+                           {"se", balance.se, per_hour.se},
+                           {"ci95_low", balance.ci95_low, per_hour.ci95_low},
+                           {"ci95_high", balance.ci95_high, per_hour.ci95_high}};
   for (std::size_t i = 0; i < kPercentiles.size(); ++i) {
     rows.push_back(
         {"p" + std::to_string(kPercentiles[i]), balance.percentiles[i], per_hour.percentiles[i]});
@@ -39,94 +64,104 @@ std::vector<Row> SpreadRows(const Spread& balance, const Spread& per_hour) {
   return rows;
 }
 
+std::string TableFigure(double x) {
+  return std::isfinite(x) ? FormatFigure(x) : "-";
+}
+
 }  // namespace
 
-PlayerWriter::PlayerWriter(std::ostream& out, OutputFormat format) : out_(out), format_(format) {}
-
-void PlayerWriter::Begin() {
-  if (format_ == OutputFormat::kCsv) {
-    out_ << "player,seed,balance,hours,per_hour,first_hits,jackpots\n";
+nlohmann::ordered_json PlayersSummary(std::span<const double> balances,
+                                      std::span<const double> per_hour) {
+  const std::vector<Row> rows = SpreadRows(SpreadOf(balances), SpreadOf(per_hour));
+  nlohmann::ordered_json balance;
+  nlohmann::ordered_json hourly;
+  for (const Row& row : rows) {
+    balance[row.label] = JsonValue(row.balance);
+    hourly[row.label] = JsonValue(row.per_hour);
   }
+  nlohmann::ordered_json summary;
+  summary["players"] = balances.size();
+  summary["balance"] = std::move(balance);
+  summary["per_hour"] = std::move(hourly);
+  summary["ahead"] = JsonValue(ShareAhead(balances));
+  return summary;
+}
+
+PlayerWriter::PlayerWriter(std::ostream& out, OutputFormat format)
+    : writer_(out, format, "players", kPlayerColumns) {}
+
+void PlayerWriter::Begin(const nlohmann::ordered_json& run) {
+  if (writer_.format() != OutputFormat::kTable) writer_.Begin(run);
 }
 
 void PlayerWriter::Player(uint64_t index, uint64_t seed, const PlayerResult& r) {
-  switch (format_) {
-    case OutputFormat::kCsv:
-      out_ << index << ',' << seed << ',' << WholeText(r.balance) << ',' << FixedText(r.hours, 1)
-           << ',' << WholeText(r.per_hour) << ',' << WholeText(r.first_hits) << ','
-           << WholeText(r.jackpots) << '\n';
-      break;
-    case OutputFormat::kJson:
-      out_ << "{\"player\":" << index << ",\"seed\":" << seed
-           << ",\"balance\":" << WholeText(r.balance) << ",\"hours\":" << FixedText(r.hours, 1)
-           << ",\"per_hour\":" << WholeText(r.per_hour)
-           << ",\"first_hits\":" << WholeText(r.first_hits)
-           << ",\"jackpots\":" << WholeText(r.jackpots) << "}\n";
-      break;
-    case OutputFormat::kTable:
-      break;  // the table summarises only
-  }
+  if (writer_.format() == OutputFormat::kTable) return;  // the table summarises only
+  const std::array<Cell, kPlayerColumns.size()> cells = {
+      Cell::Count(index),      Cell::Count(seed),       Cell::Whole(r.balance),
+      Cell::Tenths(r.hours),   Cell::Whole(r.per_hour), Cell::Whole(r.first_hits),
+      Cell::Whole(r.jackpots),
+  };
+  writer_.Row(cells);
 }
 
 void PlayerWriter::End(std::span<const double> balances, std::span<const double> per_hour) {
-  const Spread b = SpreadOf(balances);
-  const Spread h = SpreadOf(per_hour);
-  const double ahead = ShareAhead(balances);
-  const std::vector<Row> rows = SpreadRows(b, h);
-
-  switch (format_) {
-    case OutputFormat::kCsv:
-      // A second block after a blank line: one statistic a row.
-      out_ << "\nstatistic,balance,per_hour\n";
-      for (const Row& row : rows) {
-        out_ << row.label << ',' << WholeText(row.balance) << ',' << WholeText(row.per_hour)
-             << '\n';
-      }
-      out_ << "ahead," << FixedText(ahead, 4) << ",\n";
-      break;
-    case OutputFormat::kJson: {
-      const auto object = [&](bool of_balance) {
-        std::string text = "{";
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-          if (i > 0) text += ',';
-          text += JsonString(rows[i].label) + ':' +
-                  WholeText(of_balance ? rows[i].balance : rows[i].per_hour);
-        }
-        return text + '}';
-      };
-      out_ << "{\"summary\":{\"players\":" << balances.size() << ",\"balance\":" << object(true)
-           << ",\"per_hour\":" << object(false) << ",\"ahead\":" << FixedText(ahead, 4) << "}}\n";
-      break;
+  if (writer_.format() != OutputFormat::kTable) {
+    if (writer_.format() == OutputFormat::kJson) {
+      const nlohmann::ordered_json summary = PlayersSummary(balances, per_hour);
+      writer_.End(&summary);
     }
-    case OutputFormat::kTable: {
-      out_ << AlignLeft("players", kLabelWidth)
-           << AlignRight(std::to_string(balances.size()), kFigureWidth) << "\n\n"
-           << AlignLeft("", kLabelWidth) << AlignRight("balance", kFigureWidth)
-           << AlignRight("時給", kFigureWidth) << '\n';
-      for (const Row& row : rows) {
-        out_ << AlignLeft(row.label, kLabelWidth)
-             << AlignRight(FormatFigure(row.balance), kFigureWidth)
-             << AlignRight(FormatFigure(row.per_hour), kFigureWidth) << '\n';
-      }
-      out_ << AlignLeft("ahead", kLabelWidth)
-           << AlignRight(FixedText(ahead * 100, 1) + "%", kFigureWidth) << "\n\n";
-
-      const Histogram hist = HistogramOf(balances, kHistogramBins);
-      const uint64_t most = *std::max_element(hist.counts.begin(), hist.counts.end());
-      out_ << "total balance\n"
-           << AlignRight("from", kFigureWidth) << "   " << AlignRight("to", kFigureWidth)
-           << AlignRight("players", kCountWidth) << '\n';
-      for (std::size_t i = 0; i < hist.counts.size(); ++i) {
-        const double from = hist.low + static_cast<double>(i) * hist.width;
-        const uint64_t n = hist.counts[i];
-        const std::size_t bar = n == 0 ? 0 : std::max<std::size_t>(1, n * kBarWidth / most);
-        out_ << AlignRight(FormatFigure(from), kFigureWidth) << " .."
-             << AlignRight(FormatFigure(from + hist.width), kFigureWidth)
-             << AlignRight(std::to_string(n), kCountWidth) << "  " << std::string(bar, '#') << '\n';
-      }
-      break;
-    }
+    return;
   }
+  const std::vector<Row> rows = SpreadRows(SpreadOf(balances), SpreadOf(per_hour));
+  std::string text = AlignLeft("players", kLabelWidth) +
+                     AlignRight(std::to_string(balances.size()), kFigureWidth) + "\n\n" +
+                     AlignLeft("", kLabelWidth) + AlignRight("balance", kFigureWidth) +
+                     AlignRight("時給", kFigureWidth) + '\n';
+  for (const Row& row : rows) {
+    text += AlignLeft(row.label, kLabelWidth) + AlignRight(TableFigure(row.balance), kFigureWidth) +
+            AlignRight(TableFigure(row.per_hour), kFigureWidth) + '\n';
+  }
+  text += AlignLeft("ahead", kLabelWidth) +
+          AlignRight(FixedText(ShareAhead(balances) * 100, 1) + "%", kFigureWidth) + "\n\n";
+
+  const Histogram hist = HistogramOf(balances, kHistogramBins);
+  text += "total balance\n" + AlignRight("from", kFigureWidth) + "   " +
+          AlignRight("to", kFigureWidth) + AlignRight("players", kCountWidth) + '\n';
+  const uint64_t most =
+      hist.counts.empty() ? 0 : *std::max_element(hist.counts.begin(), hist.counts.end());
+  for (std::size_t i = 0; i < hist.counts.size(); ++i) {
+    const double from = hist.low + static_cast<double>(i) * hist.width;
+    const uint64_t n = hist.counts[i];
+    const std::size_t bar = n == 0 ? 0 : std::max<std::size_t>(1, n * kBarWidth / most);
+    text += AlignRight(FormatFigure(from), kFigureWidth) + " .." +
+            AlignRight(FormatFigure(from + hist.width), kFigureWidth) +
+            AlignRight(std::to_string(n), kCountWidth) + "  " + std::string(bar, '#') + '\n';
+  }
+  if (hist.not_finite > 0) {
+    text += AlignRight("not finite", kFigureWidth * 2 + 3) +
+            AlignRight(std::to_string(hist.not_finite), kCountWidth) + '\n';
+  }
+  writer_.out() << text;
+}
+
+RecordWriter BandWriter(std::ostream& out, OutputFormat format) {
+  return RecordWriter(out, format, "bands", kBandColumns);
+}
+
+void WriteBands(RecordWriter& writer, const nlohmann::ordered_json& run, uint64_t players,
+                std::span<double> balances) {
+  writer.Begin(run);
+  const uint64_t days = players == 0 ? 0 : balances.size() / players;
+  for (uint64_t d = 0; d < days; ++d) {
+    const Spread s = SpreadOfInPlace(balances.subspan(d * players, players));
+    std::array<Cell, kBandColumns.size()> cells;
+    cells[0] = Cell::Count(d + 1);
+    cells[1] = Cell::Real(s.mean);
+    for (std::size_t i = 0; i < kPercentiles.size(); ++i)
+      cells[2 + i] = Cell::Real(s.percentiles[i]);
+    writer.Row(cells);
+  }
+  writer.End(nullptr);
 }
 
 }  // namespace pokomaru::cli

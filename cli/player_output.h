@@ -1,28 +1,41 @@
 #pragma once
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <span>
 
 #include "cli/options.h"
 #include "cli/player.h"
+#include "cli/record_writer.h"
 
 namespace pokomaru::cli {
 
-// One line per player (csv and json), then the summary over all players;
-// the table shows the summary and a histogram of the total balances.
+// The players' summary: how the total balance and the 時給 are spread, and
+// the share of players ahead. Takes the players' figures in any order.
+nlohmann::ordered_json PlayersSummary(std::span<const double> balances,
+                                      std::span<const double> per_hour);
+
+// One record per player (csv, jsonl, json), then in the JSON document the
+// summary; the table shows the summary and a histogram of the balances.
 class PlayerWriter {
  public:
   PlayerWriter(std::ostream& out, OutputFormat format);
 
-  void Begin();
+  void Begin(const nlohmann::ordered_json& run);
   void Player(uint64_t index, uint64_t seed, const PlayerResult& result);
   // The players' total balances and 時給, in player order.
   void End(std::span<const double> balances, std::span<const double> per_hour);
 
  private:
-  std::ostream& out_;
-  OutputFormat format_;
+  RecordWriter writer_;
 };
+
+// For every day, how the players' balance to that day's end is spread.
+// `balances` holds day 1 of every player, then day 2 of every player, ...;
+// it is sorted in place, a day at a time.
+void WriteBands(RecordWriter& writer, const nlohmann::ordered_json& run, uint64_t players,
+                std::span<double> balances);
+RecordWriter BandWriter(std::ostream& out, OutputFormat format);
 
 }  // namespace pokomaru::cli

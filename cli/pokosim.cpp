@@ -2,102 +2,193 @@
 
 #include <chrono>
 #include <exception>
+#include <memory>
 #include <vector>
 
 #include "cli/day_output.h"
 #include "cli/multi_player.h"
 #include "cli/options.h"
+#include "cli/output_file.h"
 #include "cli/player.h"
 #include "cli/player_output.h"
 #include "cli/premises.h"
 #include "cli/progress.h"
+#include "cli/run_info.h"
 #include "engine/errors.h"
 
 namespace pokomaru::cli {
 namespace {
 
-constexpr int kExitFault = 1;
-constexpr int kExitUsage = 2;
-
 // Output reaches a pipe at least this often, not only when a buffer fills.
 constexpr auto kFlushInterval = std::chrono::milliseconds(250);
 
-void PlayDays(const Options& o, const Premises& premises, uint64_t seed, std::ostream& out,
-              std::ostream& err, const Environment& env) {
-  Player player(premises, seed, o.history);
-  DayWriter writer(out, o.format, o.history);
+struct Interrupted {
+  int signal;
+};
+
+// Where the run writes: standard output or a file for the records, and the
+// files asked for beside them. Files are renamed into place only by Commit.
+class Outputs {
+ public:
+  Outputs(const Options& o, std::ostream& out) : out_(&out) {
+    if (!o.output.empty()) {
+      main_file_ = std::make_unique<OutputFile>(o.output);
+      out_ = &main_file_->stream();
+      name_ = main_file_->name();
+    }
+    if (!o.summary.empty()) summary_ = std::make_unique<OutputFile>(o.summary);
+    if (!o.jackpots.empty()) jackpots_ = std::make_unique<OutputFile>(o.jackpots);
+    if (!o.bands.empty()) bands_ = std::make_unique<OutputFile>(o.bands);
+  }
+
+  std::ostream& main() { return *out_; }
+  OutputFile* summary() { return summary_.get(); }
+  OutputFile* jackpots() { return jackpots_.get(); }
+  OutputFile* bands() { return bands_.get(); }
+
+  // What is complete goes out; a stream that failed is reported.
+  void Flush() {
+    out_->flush();
+    CheckWritten(*out_, name_);
+    for (OutputFile* f : {jackpots_.get()}) {
+      if (f) CheckWritten(f->stream(), f->name());
+    }
+  }
+
+  void Commit() {
+    Flush();
+    for (OutputFile* f : {main_file_.get(), summary_.get(), jackpots_.get(), bands_.get()}) {
+      if (f) f->Commit();
+    }
+  }
+
+ private:
+  std::ostream* out_;
+  std::string name_ = "standard output";
+  std::unique_ptr<OutputFile> main_file_;
+  std::unique_ptr<OutputFile> summary_;
+  std::unique_ptr<OutputFile> jackpots_;
+  std::unique_ptr<OutputFile> bands_;
+};
+
+void StopIfInterrupted(const Environment& env) {
+  if (env.interrupted == nullptr) return;
+  if (const int signal = env.interrupted->load(std::memory_order_relaxed); signal != 0) {
+    throw Interrupted{signal};
+  }
+}
+
+void WriteSummary(OutputFile* file, const nlohmann::ordered_json& run,
+                  const nlohmann::ordered_json& summary) {
+  if (file == nullptr) return;
+  nlohmann::ordered_json document;
+  document["run"] = run;
+  document["summary"] = summary;
+  file->stream() << document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+}
+
+void PlayDays(const Options& o, const Premises& premises, const nlohmann::ordered_json& run,
+              uint64_t seed, Outputs& outputs, std::ostream& err, const Environment& env) {
+  Player player(premises, seed, {.history = o.history, .jackpots = outputs.jackpots() != nullptr});
+  DayWriter writer(outputs.main(), o.format, o.history);
+  std::unique_ptr<JackpotWriter> jackpots;
+  if (outputs.jackpots()) {
+    jackpots = std::make_unique<JackpotWriter>(outputs.jackpots()->stream(), o.format);
+    jackpots->Begin(run);
+  }
   Progress progress(err, env.progress, "day", o.days);
-  writer.Begin();
+  writer.Begin(run);
   uint64_t spins = 0;
   auto flush_at = Progress::Clock::now() + kFlushInterval;
   for (uint64_t d = 1; d <= o.days; ++d) {
+    StopIfInterrupted(env);
     const DayRecord& day = player.PlayDay();
     spins += static_cast<uint64_t>(day[1]);
     writer.Day(day, player.day_history());
+    if (jackpots) {
+      for (const JackpotRecord& j : player.day_jackpots()) jackpots->Jackpot(j);
+    }
     progress.Update(d, spins);
     if (const auto now = Progress::Clock::now(); now >= flush_at) {
-      out.flush();
+      outputs.Flush();
       flush_at = now + kFlushInterval;
     }
   }
   progress.Finish();
   writer.End(player.yugi());
+  if (jackpots) jackpots->End();
+  WriteSummary(outputs.summary(), run, TotalsObject(player.yugi()));
 }
 
-void PlayPlayers(const Options& o, const Premises& premises, uint64_t seed, std::ostream& out,
-                 std::ostream& err, const Environment& env) {
+void PlayPlayers(const Options& o, const Premises& premises, const nlohmann::ordered_json& run_info,
+                 uint64_t seed, Outputs& outputs, std::ostream& err, const Environment& env) {
   const PlayersRun run{.premises = premises,
                        .days = o.days,
                        .players = *o.players,
                        .first_seed = seed,
-                       .threads = o.threads.value_or(env.cores)};
-  PlayerWriter writer(out, o.format);
+                       .threads = o.threads.value_or(env.cores),
+                       .day_balances = outputs.bands() != nullptr};
+  PlayerWriter writer(outputs.main(), o.format);
   Progress progress(err, env.progress, "player", run.players);
   std::vector<double> balances;
   std::vector<double> per_hour;
   balances.reserve(run.players);
   per_hour.reserve(run.players);
+  // Day-major, so that each day's band is one run of memory.
+  std::vector<double> bands(run.day_balances ? run.players * run.days : 0);
 
-  writer.Begin();
+  writer.Begin(run_info);
   RunPlayers(
       run,
       [&](uint64_t index, const PlayerResult& r) {
         writer.Player(index, seed + index, r);
         balances.push_back(r.balance);
         per_hour.push_back(r.per_hour);
+        for (std::size_t d = 0; d < r.day_balances.size(); ++d) {
+          bands[d * run.players + index] = r.day_balances[d];
+        }
       },
       [&](uint64_t done, uint64_t spins) {
-        out.flush();
+        StopIfInterrupted(env);
+        outputs.Flush();
         progress.Update(done, spins);
       });
+  StopIfInterrupted(env);
   progress.Finish();
   writer.End(balances, per_hour);
+  WriteSummary(outputs.summary(), run_info, PlayersSummary(balances, per_hour));
+  if (OutputFile* file = outputs.bands()) {
+    RecordWriter band_writer = BandWriter(file->stream(), o.format);
+    WriteBands(band_writer, run_info, run.players, bands);
+  }
 }
 
 }  // namespace
 
 int RunPokosim(std::span<const std::string> args, std::ostream& out, std::ostream& err,
                const Environment& env) {
-  const ParsedOptions parsed = ParseOptions(args);
-  if (!parsed.error.empty()) {
-    err << parsed.error << '\n';
-    return kExitUsage;
+  CommandLine command_line;
+  const CommandLine::Result parsed = command_line.Parse(args);
+  switch (parsed.outcome) {
+    case CommandLine::Outcome::kError:
+      err << "pokosim: " << parsed.text << '\n';
+      return kExitUsage;
+    case CommandLine::Outcome::kAnswered:
+      out << parsed.text;
+      out.flush();
+      if (out.fail()) {
+        err << "pokosim: write error: standard output\n";
+        return kExitWriteError;
+      }
+      return 0;
+    case CommandLine::Outcome::kRun:
+      break;
   }
-  const Options& o = parsed.options;
-  if (o.help) {
-    out << HelpText();
-    return 0;
-  }
+  const Options& o = command_line.options();
 
-  CheckedPremises checked;
-  try {
-    checked = CheckPremises(o);
-  } catch (const RuntimeError& e) {
-    err << e.description() << '\n';
-    return kExitUsage;
-  }
+  const CheckedPremises checked = CheckPremises(o);
   if (!checked.messages.empty()) {
-    for (const std::string& m : checked.messages) err << m << '\n';
+    for (const std::string& m : checked.messages) err << "pokosim: " << m << '\n';
     return kExitUsage;
   }
 
@@ -110,21 +201,38 @@ int RunPokosim(std::span<const std::string> args, std::ostream& out, std::ostrea
   }
 
   try {
-    if (o.players) {
-      PlayPlayers(o, checked.premises, seed, out, err, env);
-    } else {
-      PlayDays(o, checked.premises, seed, out, err, env);
+    if (o.print_config) {
+      out << PresetText(o, checked.premises, seed);
+      out.flush();
+      CheckWritten(out, "standard output");
+      return 0;
     }
+    Outputs outputs(o, out);
+    const nlohmann::ordered_json run = RunObject(o, checked.premises, seed);
+    try {
+      if (o.players) {
+        PlayPlayers(o, checked.premises, run, seed, outputs, err, env);
+      } else {
+        PlayDays(o, checked.premises, run, seed, outputs, err, env);
+      }
+    } catch (...) {
+      // What is complete stays on standard output; files stay unnamed.
+      out.flush();
+      throw;
+    }
+    outputs.Commit();
+  } catch (const Interrupted& i) {
+    return kExitSignalBase + i.signal;
   } catch (const RuntimeError& e) {
-    out.flush();
     err << "pokosim: " << e.description() << '\n';
-    return kExitFault;
+    return kExitUsage;
+  } catch (const WriteError& e) {
+    err << "pokosim: write error: " << e.what() << '\n';
+    return kExitWriteError;
   } catch (const std::exception& e) {
-    out.flush();
     err << "pokosim: " << e.what() << '\n';
-    return kExitFault;
+    return kExitWriteError;
   }
-  out.flush();
   return 0;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <ostream>
@@ -13,11 +14,18 @@ struct Environment {
   bool progress = false;  // standard error is a terminal
   uint64_t cores = 1;
   std::function<uint64_t()> clock_seed;
+  // Set to a signal's number by its handler: the run stops after the record
+  // in hand, keeps what is complete and renames no file into place.
+  const std::atomic<int>* interrupted = nullptr;
 };
 
+// The exit statuses besides 0.
+inline constexpr int kExitWriteError = 1;
+inline constexpr int kExitUsage = 2;  // bad options, refused premises, an error during play
+inline constexpr int kExitSignalBase = 128;
+
 // The whole program: arguments after the program name, standard output and
-// standard error. Returns the exit status: 0 done, 2 bad options or premises
-// refused, 1 a fault during the run.
+// standard error. Returns the exit status.
 int RunPokosim(std::span<const std::string> args, std::ostream& out, std::ostream& err,
                const Environment& env);
 

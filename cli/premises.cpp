@@ -4,14 +4,19 @@
 #include <span>
 #include <string_view>
 
+#include "engine/errors.h"
 #include "engine/numbers.h"
 
 namespace pokomaru::cli {
 namespace {
 
-// "1".."N" stand for the list's texts; anything else is taken as typed, so
-// that the check judges it.
+// "1".."N" stand for the list's texts, and a text of the list may be typed
+// without its leading blank; anything else is taken as typed, so that the
+// check judges it.
 std::string ChoiceText(std::span<const std::string_view> list, const std::string& text) {
+  for (const std::string_view item : list) {
+    if (item.starts_with(' ') && item.substr(1) == text) return std::string(item);
+  }
   if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return text;
   std::size_t code = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), code);
@@ -20,12 +25,17 @@ std::string ChoiceText(std::span<const std::string_view> list, const std::string
   return std::string(list[code - 1]);
 }
 
+// The order in which the premise check asks its questions.
+constexpr std::array<ZenteiEntry, kZenteiEntryCount> kCheckOrder = {
+    kEntKakuritu, kEntDedama, kEntKakuhenritu, kEntLimiter,     kEntKaiten,    kEntKankin,
+    kEntJikan,    kEntGiveup, kEntEigyo,       kEntTimeservice, kEntHakokisei,
+};
+
 }  // namespace
 
-std::array<std::string, kZenteiEntryCount> DefaultPremiseTexts(int16_t genkinki) {
-  const Zentei z = DefaultZentei(genkinki);
-  const auto figure = [](float x) { return DecimalText(x, 7); };
+std::array<std::string, kZenteiEntryCount> PremiseTexts(const Zentei& z) {
   std::array<std::string, kZenteiEntryCount> texts;
+  const auto figure = [](float x) { return DecimalText(x, 7); };
   texts[kEntKakuritu] = figure(z.kakuritu);
   texts[kEntDedama] = figure(z.dedama);
   texts[kEntKakuhenritu] = figure(z.kakuhenritu);
@@ -41,8 +51,13 @@ std::array<std::string, kZenteiEntryCount> DefaultPremiseTexts(int16_t genkinki)
   return texts;
 }
 
+std::array<std::string, kZenteiEntryCount> DefaultPremiseTexts(int16_t genkinki) {
+  return PremiseTexts(DefaultZentei(genkinki));
+}
+
 CheckedPremises CheckPremises(const Options& options) {
-  std::array<std::string, kZenteiEntryCount> texts = DefaultPremiseTexts(options.genkinki);
+  const std::array<std::string, kZenteiEntryCount> defaults = DefaultPremiseTexts(options.genkinki);
+  std::array<std::string, kZenteiEntryCount> texts = defaults;
   for (std::size_t i = 0; i < kZenteiEntryCount; ++i) {
     if (options.premises[i]) texts[i] = *options.premises[i];
   }
@@ -50,14 +65,30 @@ CheckedPremises CheckPremises(const Options& options) {
   texts[kEntTimeservice] = ChoiceText(kTimeserviceTexts, texts[kEntTimeservice]);
   texts[kEntHakokisei] = ChoiceText(kHakokiseiTexts, texts[kEntHakokisei]);
 
-  ZenteiTexts views;
-  for (std::size_t i = 0; i < kZenteiEntryCount; ++i) views[i] = texts[i];
-  ZenteiCheckResult result = zenteicheck(views);
-
   CheckedPremises checked;
   checked.premises.genkinki = options.genkinki;
-  checked.premises.zentei = result.values;
-  checked.messages = std::move(result.messages);
+
+  // Each given text is checked among the defaults, which the check accepts,
+  // so that every message can name the option it belongs to.
+  for (const ZenteiEntry entry : kCheckOrder) {
+    if (!options.premises[entry]) continue;
+    ZenteiTexts views;
+    for (std::size_t i = 0; i < kZenteiEntryCount; ++i) views[i] = defaults[i];
+    views[entry] = texts[entry];
+    const std::string option = "--" + std::string(kPremiseOptions[entry]) + ": ";
+    try {
+      for (const std::string& m : zenteicheck(views).messages) {
+        checked.messages.push_back(option + m);
+      }
+    } catch (const RuntimeError& e) {
+      checked.messages.push_back(option + e.description());
+    }
+  }
+  if (!checked.messages.empty()) return checked;
+
+  ZenteiTexts views;
+  for (std::size_t i = 0; i < kZenteiEntryCount; ++i) views[i] = texts[i];
+  checked.premises.zentei = zenteicheck(views).values;
   return checked;
 }
 

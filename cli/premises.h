@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,15 +20,20 @@ struct Premises {
 
 struct CheckedPremises {
   Premises premises;
-  std::vector<std::string> messages;  // the premise check's; empty: accepted
+  // "--option: message" in the check's order; empty: accepted.
+  std::vector<std::string> messages;
 };
 
+// The texts the premise dialog shows for accepted premises `z`; the check
+// reads them back as `z`.
+std::array<std::string, kZenteiEntryCount> PremiseTexts(const Zentei& z);
 // The texts the premise dialog opens with for machine type `genkinki`.
 std::array<std::string, kZenteiEntryCount> DefaultPremiseTexts(int16_t genkinki);
 
 // The type's default texts overridden by the options, a code of a choice list
-// replaced by the list's text, all through zenteicheck. A number too large for
-// the check throws its OverflowError().
+// (or a list text without its leading blank) replaced by the list's text, all
+// through zenteicheck. A number too large for the check is refused with the
+// check's overflow message.
 CheckedPremises CheckPremises(const Options& options);
 
 // Sets up a simulation as the menus and the premise dialog would before Start.

@@ -2,10 +2,45 @@
 
 #include <algorithm>
 #include <cmath>
+#include <compare>
+#include <limits>
 
 namespace pokomaru::cli {
+namespace {
+
+// t(0.975, df) for df 1..30, to four decimals.
+constexpr std::array<double, 30> kSmallT = {
+    12.7062, 4.3027, 3.1824, 2.7764, 2.5706, 2.4469, 2.3646, 2.3060, 2.2622, 2.2281,
+    2.2010,  2.1788, 2.1604, 2.1448, 2.1314, 2.1199, 2.1098, 2.1009, 2.0930, 2.0860,
+    2.0796,  2.0739, 2.0687, 2.0639, 2.0595, 2.0555, 2.0518, 2.0484, 2.0452, 2.0423,
+};
+
+}  // namespace
+
+double StudentT975(uint64_t df) {
+  if (df == 0) return std::numeric_limits<double>::quiet_NaN();
+  if (df <= kSmallT.size()) return kSmallT[df - 1];
+  // Cornish-Fisher expansion around the normal quantile; beyond 30 degrees
+  // of freedom it is good to better than 1e-5.
+  const double z = 1.959963984540054;
+  const double z3 = z * z * z;
+  const double z5 = z3 * z * z;
+  const double z7 = z5 * z * z;
+  const double z9 = z7 * z * z;
+  const double g1 = (z3 + z) / 4;
+  const double g2 = (5 * z5 + 16 * z3 + 3 * z) / 96;
+  const double g3 = (3 * z7 + 19 * z5 + 17 * z3 - 15 * z) / 384;
+  const double g4 = (79 * z9 + 776 * z7 + 1482 * z5 - 1920 * z3 - 945 * z) / 92160;
+  const auto v = static_cast<double>(df);
+  return z + g1 / v + g2 / (v * v) + g3 / (v * v * v) + g4 / (v * v * v * v);
+}
 
 Spread SpreadOf(std::span<const double> values) {
+  std::vector<double> copy(values.begin(), values.end());
+  return SpreadOfInPlace(copy);
+}
+
+Spread SpreadOfInPlace(std::span<double> values) {
   Spread s;
   if (values.empty()) return s;
   const auto n = static_cast<double>(values.size());
@@ -16,41 +51,68 @@ Spread SpreadOf(std::span<const double> values) {
     double squares = 0;
     for (double v : values) squares += (v - s.mean) * (v - s.mean);
     s.sd = std::sqrt(squares / (n - 1));
+    s.se = s.sd / std::sqrt(n);
+    const double half = StudentT975(values.size() - 1) * s.se;
+    s.ci95_low = s.mean - half;
+    s.ci95_high = s.mean + half;
+  } else {
+    s.se = s.ci95_low = s.ci95_high = std::numeric_limits<double>::quiet_NaN();
   }
-  std::vector<double> sorted(values.begin(), values.end());
-  std::sort(sorted.begin(), sorted.end());
+  // A total order, so that a value that is not a number cannot break the sort.
+  std::sort(values.begin(), values.end(),
+            [](double a, double b) { return std::strong_order(a, b) < 0; });
   for (std::size_t i = 0; i < kPercentiles.size(); ++i) {
     const double rank = kPercentiles[i] / 100.0 * (n - 1);
     const auto below = static_cast<std::size_t>(rank);
-    const std::size_t above = std::min(below + 1, sorted.size() - 1);
+    const std::size_t above = std::min(below + 1, values.size() - 1);
     const double part = rank - static_cast<double>(below);
-    s.percentiles[i] = sorted[below] + (sorted[above] - sorted[below]) * part;
+    s.percentiles[i] =
+        part == 0 ? values[below] : values[below] + (values[above] - values[below]) * part;
   }
   return s;
 }
 
 Histogram HistogramOf(std::span<const double> values, std::size_t max_bins) {
   Histogram h;
-  if (values.empty() || max_bins == 0) return h;
-  const auto [lo, hi] = std::minmax_element(values.begin(), values.end());
-  const double span = *hi - *lo;
+  double lo = std::numeric_limits<double>::infinity();
+  double hi = -lo;
+  for (double v : values) {
+    if (!std::isfinite(v)) {
+      ++h.not_finite;
+      continue;
+    }
+    lo = std::min(lo, v);
+    hi = std::max(hi, v);
+  }
+  if (lo > hi || max_bins == 0) return h;
+  const double span = hi - lo;
   h.width = 1;
-  if (span > 0) {
+  if (span > 0 && std::isfinite(span)) {
     const double raw = span / static_cast<double>(max_bins);
     const double power = std::pow(10.0, std::floor(std::log10(raw)));
     for (double step : {1.0, 2.0, 5.0, 10.0}) {
       h.width = step * power;
       if (h.width >= raw) break;
     }
+  } else if (!std::isfinite(span)) {
+    h.width = hi / static_cast<double>(max_bins) - lo / static_cast<double>(max_bins);
   }
-  h.low = std::floor(*lo / h.width) * h.width;
-  auto bins = static_cast<std::size_t>(std::floor((*hi - h.low) / h.width)) + 1;
+  h.low = std::floor(lo / h.width) * h.width;
+  // Bounded by max_bins + 1 for any finite span; the clamp keeps a rounding
+  // slip from ever asking for more.
+  const double raw_bins = std::floor((hi - h.low) / h.width) + 1;
+  auto bins = static_cast<std::size_t>(
+      std::isfinite(raw_bins) ? std::clamp(raw_bins, 1.0, static_cast<double>(max_bins) + 1)
+                              : static_cast<double>(max_bins));
   // The top bound itself belongs to the last bin rather than one of its own.
-  if (bins > 1 && h.low + static_cast<double>(bins - 1) * h.width == *hi && span > 0) --bins;
+  if (bins > 1 && h.low + static_cast<double>(bins - 1) * h.width == hi && span > 0) --bins;
   h.counts.assign(bins, 0);
   for (double v : values) {
-    const auto bin = static_cast<std::size_t>(std::floor((v - h.low) / h.width));
-    ++h.counts[std::min(bin, bins - 1)];
+    if (!std::isfinite(v)) continue;
+    const double at = std::floor((v - h.low) / h.width);
+    const std::size_t bin =
+        std::isfinite(at) && at > 0 ? static_cast<std::size_t>(std::min(at, double(bins - 1))) : 0;
+    ++h.counts[bin];
   }
   return h;
 }

@@ -14,18 +14,30 @@ inline constexpr std::array<int, 5> kPercentiles = {5, 25, 50, 75, 95};
 struct Spread {
   double mean = 0;
   double sd = 0;  // sample standard deviation; 0 for a single player
+  // Standard error of the mean and its two-sided 95 % confidence interval
+  // from Student's t; not a number for a single player.
+  double se = 0;
+  double ci95_low = 0;
+  double ci95_high = 0;
   std::array<double, kPercentiles.size()> percentiles{};
 };
 
 // Linear interpolation between the closest ranks; `values` in any order.
 Spread SpreadOf(std::span<const double> values);
+// The same, sorting `values` in place rather than a copy of them.
+Spread SpreadOfInPlace(std::span<double> values);
+
+// The 97.5 % quantile of Student's t with `df` degrees of freedom (df >= 1).
+double StudentT975(uint64_t df);
 
 // Equal bins on "nice" bounds (1, 2 or 5 times a power of ten) covering all
-// values; the last bin also holds its upper bound.
+// finite values; the last bin also holds its upper bound. Values that are
+// not finite are counted apart, never binned.
 struct Histogram {
   double low = 0;
   double width = 0;
   std::vector<uint64_t> counts;
+  uint64_t not_finite = 0;
 };
 Histogram HistogramOf(std::span<const double> values, std::size_t max_bins);
 

@@ -1,5 +1,8 @@
 // The balance graph in logical units: x 0..5200 across the day or across a
 // 30-day page, y 0..3000 with a zero balance at 1500.
+#include <cmath>
+
+#include "engine/errors.h"
 #include "engine/numbers.h"
 #include "engine/simulation.h"
 
@@ -25,6 +28,8 @@ void Simulation::DrawGraph(int arg) {
   if (arg == 0) {
     y.graphx = 5200 / (zentei.playjikan * 60 * 60) * y.keikabyou;
     y.graphy = ClipY(1500 - 0.015 * y.shushi);
+    // A tiny playjikan stretches the day beyond the float range.
+    if (!std::isfinite(y.graphx) || !std::isfinite(y.graphy)) throw OverflowError();
     view_.DrawLine(GraphBox::kToday, Pen::kBlue, y.graphx0, y.graphy0, y.graphx, y.graphy);
     y.graphx0 = y.graphx;
     y.graphy0 = y.graphy;

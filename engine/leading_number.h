@@ -16,8 +16,9 @@ namespace pokomaru {
 // +0. Never throws: the day replay reads typed day numbers with it.
 double ReadLeadingNumber(std::string_view text);
 
-// ReadLeadingNumber rounded to the nearest 32-bit float. A number whose
-// rounding to a float would be infinite throws OverflowError().
+// The same number rounded once, from its digits straight to the nearest
+// 32-bit float (never by way of a double). A number whose rounding to a float
+// would be infinite throws OverflowError().
 float ReadLeadingFloat(std::string_view text);
 
 }  // namespace pokomaru

@@ -1,6 +1,9 @@
 // Booking a spin: clock, counters, balls, money, panels and the day end.
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
+#include "engine/errors.h"
 #include "engine/numbers.h"
 #include "engine/simulation.h"
 
@@ -58,6 +61,10 @@ void Simulation::Settle() {
   y.kankinmikomi = y.kankingaku + Int(y.mochidamasu * z.kankin / 100 + 0.5) * 100;
   y.shishutsugaku = Int(y.toushigaku / 100 + 0.5) * 100;
   y.shushi = y.kankinmikomi - y.shishutsugaku;
+  // A premise the check accepts can still take a float beyond its range (a
+  // spin costing 1000/kaiten yen for a tiny kaiten); every figure of the day
+  // flows into these two, and no panel may show them infinite.
+  if (!std::isfinite(y.shushi) || !std::isfinite(y.keikabyou)) throw OverflowError();
 
   y.keikaji = Int(y.keikabyou / 60 / 60);
   y.keikafun = Int((y.keikabyou / 60 / 60 - y.keikaji) * 60);
@@ -81,7 +88,9 @@ const Simulation::Costs& Simulation::SpinCosts() {
   const float kaiten = zentei.kaiten;
   if (costs_.kaiten != kaiten) {
     // The time to fire 250/kaiten + 6 balls at 0.6 s a ball.
-    const float t = (250 + kaiten * 6) * 0.6 / kaiten;
+    const double exact = (250 + kaiten * 6) * 0.6 / kaiten;
+    if (!(exact <= std::numeric_limits<float>::max())) throw OverflowError();
+    const auto t = static_cast<float>(exact);
     costs_.seconds = t < 8 ? 8 : Int(t + 0.5);
     costs_.yen = Int(1000 / kaiten + 0.5);
     costs_.balls = Int(250 / kaiten + 0.5);

@@ -8,19 +8,22 @@
 
 #include "cli_test_support.h"
 #include "engine/engine_view.h"
+#include "engine/history_line.h"
 #include "engine/panels.h"
 #include "engine/random.h"
 #include "engine/simulation.h"
+#include "engine/symbols.h"
 #include "engine/zentei.h"
 
 namespace pokomaru::cli {
 namespace {
 
-using test::JsonNumber;
 using test::Lines;
 using test::Number;
+using test::ParseJson;
 using test::Pokosim;
-using test::Split;
+using test::ReadCsv;
+using test::TempDir;
 
 constexpr uint64_t kSeed = 20240601;
 constexpr std::size_t kDays = 25;
@@ -80,19 +83,25 @@ const Setup kSetups[] = {
       "--limiter",     "4",     "--kaiten",      "12",
       "--playjikan",   "14",    "--kankin",      "2.5",
       "--giveup",      "10000", "--eigyo",       "確変→4･6･9交換",
-      "--timeservice", "1",     "--hakokisei",   " ７箱"},
+      "--timeservice", "1",     "--hakokisei",   "７箱"},
      kCashMachine,
      Zentei{99.5f, 10000, 1.5f, 4, 12, 14, 2.5f, 10000, 7, 1, 6}},
 };
 
 class DayRecordsTest : public testing::TestWithParam<Setup> {
  protected:
-  std::vector<std::string> Args(const std::string& format, bool history = false) const {
+  std::vector<std::string> Args(const std::string& format) const {
     std::vector<std::string> args = GetParam().options;
     args.insert(args.end(), {"--seed", std::to_string(kSeed), "--days", std::to_string(kDays),
                              "--format", format});
-    if (history) args.push_back("--history");
     return args;
+  }
+  std::vector<const RirekiRec*> Jackpots() const {
+    std::vector<const RirekiRec*> jackpots;
+    for (const RirekiRec& rec : reference_.records) {
+      if (!rec.gyou.starts_with("END")) jackpots.push_back(&rec);
+    }
+    return jackpots;
   }
   ReferenceRun reference_{GetParam().genkinki, GetParam().zentei};
 };
@@ -100,67 +109,117 @@ class DayRecordsTest : public testing::TestWithParam<Setup> {
 TEST_P(DayRecordsTest, CsvColumnsAreTheDayEndState) {
   const auto r = Pokosim(Args("csv"));
   ASSERT_EQ(r.status, 0) << r.err;
-  const auto lines = Lines(r.out);
-  ASSERT_EQ(lines.size(), kDays + 1);
-  EXPECT_EQ(lines[0],
-            "day,spins,normal_spins,kakuhen_spins,jackpots,first_hits,max_hamari,max_renchan,"
-            "end_time,exchanged,spent,balance");
+  const auto table = ReadCsv(r.out);
+  ASSERT_EQ(table.rows.size(), kDays);
+  EXPECT_EQ(table.header, (std::vector<std::string>{"day", "spins", "normal_spins", "kakuhen_spins",
+                                                    "jackpots", "first_hits", "max_hamari",
+                                                    "max_renchan", "end_time", "exchanged", "spent",
+                                                    "balance", "cash_spins", "ball_spins"}));
   const std::array<float Yugi::*, 12> fields = {
       &Yugi::nichime,   &Yugi::sokaitensu,   &Yugi::kaitensu,      &Yugi::kakuhenkaitensu,
       &Yugi::atarisu,   &Yugi::hatsuatarisu, &Yugi::maxhamari,     &Yugi::maxrenchan,
       &Yugi::keikabyou, &Yugi::kankinmikomi, &Yugi::shishutsugaku, &Yugi::shushi};
   for (std::size_t d = 0; d < kDays; ++d) {
-    const auto cells = Split(lines[d + 1], ',');
-    ASSERT_EQ(cells.size(), fields.size()) << lines[d + 1];
     for (std::size_t c = 0; c < fields.size(); ++c) {
-      EXPECT_EQ(Number(cells[c]), reference_.days[d].*fields[c])
-          << "day " << d + 1 << " column " << Split(lines[0], ',')[c];
+      EXPECT_EQ(table.At(d, table.header[c]), reference_.days[d].*fields[c])
+          << "day " << d + 1 << " column " << table.header[c];
     }
+    // Every spin outside 確変 is paid for, except the one that hits.
+    const Yugi& y = reference_.days[d];
+    EXPECT_EQ(table.At(d, "cash_spins") + table.At(d, "ball_spins"), y.kaitensu - y.hatsuatarisu)
+        << "day " << d + 1;
   }
 }
 
-TEST_P(DayRecordsTest, HistoryHasEveryStoredLineOfItsDay) {
-  const auto r = Pokosim(Args("json", true));
+TEST_P(DayRecordsTest, HistoryUnderEachDayHasEveryStoredLineOfIt) {
+  auto args = Args("table");
+  args.push_back("--history");
+  const auto r = Pokosim(args);
   ASSERT_EQ(r.status, 0) << r.err;
-  const auto lines = Lines(r.out);
-  ASSERT_EQ(lines.size(), kDays + 1);
-
+  std::vector<std::string> expected;
   std::size_t next = 0;
   for (std::size_t d = 0; d < kDays; ++d) {
-    std::string expected = "\"history\":[";
-    for (bool first = true; next < reference_.records.size() &&
-                            reference_.records[next].hi == static_cast<float>(d + 1);
-         ++next, first = false) {
+    expected.push_back("day " + std::to_string(d + 1));
+    for (; next < reference_.records.size() &&
+           reference_.records[next].hi == static_cast<float>(d + 1);
+         ++next) {
       const std::string& gyou = reference_.records[next].gyou;
-      expected += (first ? "\"" : ",\"") + gyou.substr(0, gyou.find_last_not_of(' ') + 1) + "\"";
+      expected.push_back("        " + gyou.substr(0, gyou.find_last_not_of(' ') + 1));
     }
-    expected += "]}";
-    EXPECT_TRUE(lines[d].ends_with(expected)) << lines[d] << "\nexpected ..." << expected;
   }
   EXPECT_EQ(next, reference_.records.size());
+
+  // A day row is too narrow to begin with eight blanks.
+  std::vector<std::string> shown;
+  const auto lines = Lines(r.out);
+  std::size_t day = 0;
+  for (std::size_t i = 1; i < lines.size() && !lines[i].empty(); ++i) {
+    const bool history = lines[i].starts_with("        ");
+    shown.push_back(history ? lines[i] : "day " + std::to_string(++day));
+  }
+  EXPECT_EQ(shown, expected);
 }
 
-TEST_P(DayRecordsTest, JsonTotalIsTheCumulativePanel) {
-  const auto r = Pokosim(Args("json"));
+TEST_P(DayRecordsTest, JackpotRecordsRebuildTheirHistoryLines) {
+  TempDir dir;
+  auto args = Args("csv");
+  args.insert(args.end(), {"--jackpots", dir / "jackpots.csv"});
+  const auto r = Pokosim(args);
   ASSERT_EQ(r.status, 0) << r.err;
-  const auto lines = Lines(r.out);
-  ASSERT_EQ(lines.size(), kDays + 1);
-  const std::string& total = lines.back();
-  ASSERT_TRUE(total.starts_with("{\"total\":{")) << total;
+  const auto table = ReadCsv(test::ReadFile(dir / "jackpots.csv"));
+  EXPECT_EQ(table.header,
+            (std::vector<std::string>{"day", "number", "time", "spins", "symbol", "kakuhen"}));
+  const auto jackpots = Jackpots();
+  ASSERT_EQ(table.rows.size(), jackpots.size());
+  ASSERT_FALSE(jackpots.empty());
+  for (std::size_t i = 0; i < jackpots.size(); ++i) {
+    EXPECT_EQ(table.At(i, "day"), jackpots[i]->hi);
+    const std::string& time = table.Text(i, "time");
+    ASSERT_EQ(time.size(), 5u) << time;
+    ASSERT_EQ(time[2], ':') << time;
+    int egara = -1;
+    for (int e = 0; e < kSymbolCount; ++e) {
+      const std::string_view text = kEgaraTexts[static_cast<std::size_t>(e)];
+      const std::string digit = e <= 9 ? std::to_string(e) : "";
+      if (table.Text(i, "symbol") == (e <= 9 ? digit : std::string(text.substr(3)))) egara = e;
+    }
+    ASSERT_GE(egara, 0) << table.Text(i, "symbol");
+    EXPECT_EQ(table.Text(i, "kakuhen"), IsKakuhenEgara(egara) ? "true" : "false");
+    const std::string line = RirekiNoColumn(static_cast<float>(table.At(i, "number"))) +
+                             RirekiHourColumn(static_cast<float>(Number(time.substr(0, 2)) - 9)) +
+                             RirekiMinuteColumn(static_cast<float>(Number(time.substr(3)))) +
+                             RirekiSpinsColumn(static_cast<float>(table.At(i, "spins"))) +
+                             RirekiSymbolColumn(egara);
+    EXPECT_EQ(line, jackpots[i]->gyou) << "jackpot " << i;
+  }
+}
+
+TEST_P(DayRecordsTest, TotalsAreTheCumulativePanel) {
+  TempDir dir;
+  auto args = Args("json");
+  args.insert(args.end(), {"--summary", dir / "summary.json"});
+  const auto r = Pokosim(args);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto document = ParseJson(r.out);
+  const auto file = ParseJson(test::ReadFile(dir / "summary.json"));
+  EXPECT_EQ(file["summary"], document["summary"]);
+  EXPECT_EQ(file["run"], document["run"]);
+  EXPECT_EQ(document["days"].size(), kDays);
 
   const Yugi& y = reference_.final_state();
   const auto panel = CumulativePanelTexts(y);
+  const auto& total = document["summary"];
   const char* keys[] = {
       "hours",      "normal_spins", "jackpots",  "first_hits", "spins_per_first_hit",
       "max_hamari", "max_renchan",  "exchanged", "spent",      "balance",
       "per_hour",   "best_day"};
-  EXPECT_NEAR(JsonNumber(total, "hours"), y.nobejikan, 0.05);
+  EXPECT_NEAR(total["hours"].get<double>(), y.nobejikan, 0.05);
   for (std::size_t i = 1; i < panel.size(); ++i) {
     std::string figure;
     for (char c : panel[i]) {
       if (c != ',') figure += c;
     }
-    EXPECT_EQ(JsonNumber(total, keys[i]), Number(figure)) << keys[i];
+    EXPECT_EQ(total[keys[i]].get<double>(), Number(figure)) << keys[i];
   }
 }
 

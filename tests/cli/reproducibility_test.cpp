@@ -8,8 +8,7 @@
 namespace pokomaru::cli {
 namespace {
 
-using test::JsonNumber;
-using test::Lines;
+using test::ParseJson;
 using test::Pokosim;
 
 // Near the top of the 64-bit range, so that the players' seeds wrap to 0.
@@ -38,10 +37,10 @@ TEST_P(SameSeedTest, GivesByteIdenticalOutput) {
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, SameSeedTest,
-    testing::Values(Args{"--days", "40"}, Args{"--days", "40", "--format", "csv", "--history"},
-                    Args{"--days", "40", "--format", "json", "--history", "--type", "cash"},
+    testing::Values(Args{"--days", "40", "--history"}, Args{"--days", "40", "--format", "csv"},
+                    Args{"--days", "40", "--format", "json", "--type", "cash"},
                     Args{"--players", "5", "--days", "8"},
-                    Args{"--players", "5", "--days", "8", "--format", "csv"}));
+                    Args{"--players", "5", "--days", "8", "--format", "jsonl"}));
 
 class ThreadCountTest : public testing::TestWithParam<std::string> {};
 
@@ -58,24 +57,28 @@ TEST_P(ThreadCountTest, PlayersGiveTheSameOutputOnOneThreadAndOnFour) {
   EXPECT_EQ(Pokosim(With(args, {"--threads", "64"})).out, one.out);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, ThreadCountTest, testing::Values("table", "csv", "json"));
+INSTANTIATE_TEST_SUITE_P(Formats, ThreadCountTest,
+                         testing::Values("table", "csv", "jsonl", "json"));
 
 TEST(Players, EachPlaysAsASinglePlayerWithItsOwnSeed) {
   const auto players = Pokosim(
       {"--seed", std::to_string(kHighSeed), "--players", "9", "--days", "6", "--format", "json"});
   ASSERT_EQ(players.status, 0) << players.err;
-  const auto lines = Lines(players.out);
-  ASSERT_EQ(lines.size(), 10u);
+  const auto document = ParseJson(players.out);
+  const auto& records = document["players"];
+  ASSERT_EQ(records.size(), 9u);
   for (uint64_t i : {0u, 5u, 6u, 8u}) {  // 6 and 8 play with the wrapped seeds 0 and 2
     const uint64_t seed = kHighSeed + i;
-    const std::string& line = lines[i];
-    EXPECT_EQ(JsonNumber(line, "player"), static_cast<double>(i));
-    EXPECT_TRUE(line.find("\"seed\":" + std::to_string(seed) + ",") != std::string::npos) << line;
+    const auto& player = records[i];
+    EXPECT_EQ(player["player"], i);
+    EXPECT_EQ(player["seed"], seed);
 
     const auto alone = Pokosim({"--seed", std::to_string(seed), "--days", "6", "--format", "json"});
-    const std::string total = Lines(alone.out).back();
+    const auto total = ParseJson(alone.out)["summary"];
+    EXPECT_EQ(ParseJson(alone.out)["run"]["seed"], seed);
     for (const char* key : {"balance", "hours", "per_hour", "first_hits", "jackpots"}) {
-      EXPECT_EQ(JsonNumber(line, key), JsonNumber(total, key)) << "player " << i << " " << key;
+      EXPECT_EQ(player[key].get<double>(), total[key].get<double>())
+          << "player " << i << " " << key;
     }
   }
 }

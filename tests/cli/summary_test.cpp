@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -12,22 +13,52 @@
 namespace pokomaru::cli {
 namespace {
 
-TEST(Spread, MeanSampleDeviationAndInterpolatedPercentiles) {
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+TEST(Spread, MeanDeviationErrorIntervalAndInterpolatedPercentiles) {
   const std::vector<double> values = {5, 1, 4, 2, 3};
   const Spread s = SpreadOf(values);
   EXPECT_DOUBLE_EQ(s.mean, 3);
   EXPECT_DOUBLE_EQ(s.sd, std::sqrt(2.5));
+  EXPECT_DOUBLE_EQ(s.se, std::sqrt(2.5 / 5));
+  // t(0.975, 4) = 2.7764
+  EXPECT_NEAR(s.ci95_low, 3 - 2.7764 * std::sqrt(0.5), 1e-4);
+  EXPECT_NEAR(s.ci95_high, 3 + 2.7764 * std::sqrt(0.5), 1e-4);
   const std::array<double, 5> expected = {1.2, 2, 3, 4, 4.8};
   for (std::size_t i = 0; i < expected.size(); ++i) {
     EXPECT_NEAR(s.percentiles[i], expected[i], 1e-12) << "p" << kPercentiles[i];
   }
 }
 
-TEST(Spread, OnePlayerIsEveryPercentile) {
+TEST(Spread, OnePlayerIsEveryPercentileAndHasNoInterval) {
   const std::vector<double> one = {-7300};
   const Spread s = SpreadOf(one);
   EXPECT_EQ(s.sd, 0);
+  EXPECT_TRUE(std::isnan(s.se));
+  EXPECT_TRUE(std::isnan(s.ci95_low));
   for (double p : s.percentiles) EXPECT_EQ(p, -7300);
+}
+
+TEST(Spread, ValuesThatAreNotNumbersDoNotBreakTheSort) {
+  std::vector<double> values(50, 1.0);
+  values[7] = kNaN;
+  values[30] = -kInf;
+  const Spread s = SpreadOf(values);
+  EXPECT_TRUE(std::isnan(s.mean));
+  EXPECT_EQ(s.percentiles[2], 1.0);
+}
+
+TEST(StudentT, KnownQuantiles) {
+  struct Case {
+    uint64_t df;
+    double t;
+  };
+  for (const Case c :
+       {Case{1, 12.7062}, Case{2, 4.3027}, Case{10, 2.2281}, Case{30, 2.0423}, Case{31, 2.0395},
+        Case{40, 2.0211}, Case{60, 2.0003}, Case{120, 1.9799}, Case{1000000, 1.9600}}) {
+    EXPECT_NEAR(StudentT975(c.df), c.t, 1e-4) << c.df;
+  }
 }
 
 TEST(Histogram, NiceBinsHoldEveryValueOnce) {
@@ -41,33 +72,51 @@ TEST(Histogram, NiceBinsHoldEveryValueOnce) {
   EXPECT_EQ(HistogramOf(same, 10).counts, std::vector<uint64_t>{2});
 }
 
-TEST(Summary, AgreesWithThePlayerLinesAboveIt) {
+TEST(Histogram, ValuesThatAreNotFiniteAreCountedApart) {
+  const std::vector<double> values = {kNaN, 100, kInf, 300, -kInf};
+  const Histogram h = HistogramOf(values, 10);
+  EXPECT_EQ(h.not_finite, 3u);
+  EXPECT_EQ(std::accumulate(h.counts.begin(), h.counts.end(), uint64_t{0}), 2u);
+
+  const std::vector<double> none = {kNaN, kInf};
+  EXPECT_TRUE(HistogramOf(none, 10).counts.empty());
+  // A span too wide for a double still bins every value, in a bounded number of bins.
+  const std::vector<double> extreme = {-1.7e308, 0, 1.7e308};
+  const Histogram wide = HistogramOf(extreme, 10);
+  EXPECT_LE(wide.counts.size(), 11u);
+  EXPECT_EQ(std::accumulate(wide.counts.begin(), wide.counts.end(), uint64_t{0}), 3u);
+}
+
+TEST(Summary, AgreesWithThePlayerRecords) {
   const auto r =
-      test::Pokosim({"--seed", "3", "--players", "11", "--days", "5", "--format", "csv"});
+      test::Pokosim({"--seed", "3", "--players", "11", "--days", "5", "--format", "json"});
   ASSERT_EQ(r.status, 0) << r.err;
-  const auto lines = test::Lines(r.out);
-  ASSERT_EQ(lines.size(), 1 + 11 + 1 + 1 + 7 + 1u);
-  EXPECT_EQ(lines[0], "player,seed,balance,hours,per_hour,first_hits,jackpots");
+  const auto document = test::ParseJson(r.out);
   std::vector<double> balances;
   std::vector<double> per_hour;
-  for (std::size_t i = 1; i <= 11; ++i) {
-    const auto cells = test::Split(lines[i], ',');
-    balances.push_back(test::Number(cells[2]));
-    per_hour.push_back(test::Number(cells[4]));
+  for (const auto& player : document["players"]) {
+    balances.push_back(player["balance"].get<double>());
+    per_hour.push_back(player["per_hour"].get<double>());
   }
-  EXPECT_EQ(lines[12], "");
-  EXPECT_EQ(lines[13], "statistic,balance,per_hour");
-  const Spread b = SpreadOf(balances);
-  const Spread h = SpreadOf(per_hour);
-  EXPECT_EQ(lines[14], "mean," + std::to_string(std::lround(b.mean)) + "," +
-                           std::to_string(std::lround(h.mean)));
-  EXPECT_EQ(lines[18], "p50," + std::to_string(std::lround(b.percentiles[2])) + "," +
-                           std::to_string(std::lround(h.percentiles[2])));
+  ASSERT_EQ(balances.size(), 11u);
+  const auto& summary = document["summary"];
+  EXPECT_EQ(summary["players"], 11);
+  for (const auto& [key, values] :
+       {std::pair{"balance", balances}, std::pair{"per_hour", per_hour}}) {
+    const Spread s = SpreadOf(values);
+    const auto& figures = summary[key];
+    EXPECT_DOUBLE_EQ(figures["mean"].get<double>(), s.mean) << key;
+    EXPECT_DOUBLE_EQ(figures["sd"].get<double>(), s.sd) << key;
+    EXPECT_NEAR(figures["se"].get<double>(), s.sd / std::sqrt(11.0), 1e-9) << key;
+    // t(0.975, 10) = 2.2281
+    EXPECT_NEAR(figures["ci95_high"].get<double>() - figures["ci95_low"].get<double>(),
+                2 * 2.2281 * s.sd / std::sqrt(11.0), 1e-3 * s.sd)
+        << key;
+    EXPECT_DOUBLE_EQ(figures["p50"].get<double>(), s.percentiles[2]) << key;
+  }
   const auto ahead =
       std::count_if(balances.begin(), balances.end(), [](double x) { return x > 0; });
-  char share[16];
-  std::snprintf(share, sizeof share, "%.4f", static_cast<double>(ahead) / 11);
-  EXPECT_EQ(lines[21], std::string("ahead,") + share + ",");
+  EXPECT_DOUBLE_EQ(summary["ahead"].get<double>(), static_cast<double>(ahead) / 11);
 }
 
 }  // namespace

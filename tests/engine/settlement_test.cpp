@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "engine/errors.h"
 #include "test_support.h"
 
 namespace pokomaru {
@@ -133,6 +136,46 @@ TEST(Settle, CrKakuhenHasNoSpinLimit) {
   s.sim.yugi.hamarisu = 5000;
   SettleSpin(s.sim, 0, 0);
   EXPECT_EQ(s.sim.yugi.kakuhen, 1);
+}
+
+// Premises the check accepts whose figures leave the float range in play: the
+// spin is the overflow error, and nothing infinite reaches a panel or the graph.
+TEST(Settle, FiguresBeyondTheFloatRangeAreTheOverflowError) {
+  const float tiny = std::numeric_limits<float>::denorm_min();
+  struct Case {
+    const char* what;
+    float kaiten, playjikan;
+    int16_t atari, kakuhen;
+    float balls;
+    bool overflows;
+  };
+  const Case cases[] = {
+      {"1000/kaiten yen for a miss", 1e-36f, 10, 0, 0, 0, true},
+      {"250/kaiten balls, the shortfall bought", 1e-36f, 10, 0, 0, 100, true},
+      {"the seconds of a spin", tiny, 10, 0, 0, 100, true},
+      {"a miss during kakuhen costs nothing", 1e-36f, 10, 0, 1, 0, false},
+      {"a jackpot's graph point for a tiny playjikan", 30, 1e-38f, 1, 0, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedSim s;
+    s.sim.zentei.kaiten = c.kaiten;
+    s.sim.zentei.playjikan = c.playjikan;
+    s.sim.yugi.kakuhen = c.kakuhen;
+    s.sim.yugi.mochidamasu = c.balls;
+    s.sim.yugi.keikabyou = 60;
+    try {
+      SettleSpin(s.sim, c.atari, c.atari, 2);
+      EXPECT_FALSE(c.overflows) << "no overflow";
+    } catch (const RuntimeError& e) {
+      EXPECT_TRUE(c.overflows) << e.what();
+      EXPECT_EQ(e.number(), kOverflowError);
+      EXPECT_EQ(e.description(), "オーバーフローしました。");
+      EXPECT_EQ(s.view.today_refreshes, 0);
+      EXPECT_TRUE(s.view.lines.empty());
+      EXPECT_EQ(s.sim.yugi.phase, 2);  // the stage runs again at the next tick
+    }
+  }
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <limits>
@@ -107,6 +106,33 @@ TEST(LeadingFloat, RoundsToTheNearestFloat) {
   EXPECT_EQ(ReadLeadingFloat("-3.4028235e38"), -std::numeric_limits<float>::max());
 }
 
+// Texts next to a midpoint between two floats, closer than a double can
+// tell: rounding by way of a double lands on the midpoint and ties to even.
+TEST(LeadingFloat, RoundsOnceFromTheDigits) {
+  const float above1000 = std::nextafter(1000.0f, 2000.0f);
+  const float above4 = std::nextafter(4.0f, 8.0f);
+  const float min_subnormal = std::numeric_limits<float>::denorm_min();
+  const struct {
+    const char* text;
+    float expected;
+  } cases[] = {
+      {"1000.00003051757813", above1000},  // just above the midpoint
+      {"1000.000030517578125", 1000.0f},   // the midpoint: even
+      {"1000.0000305175781249999999", 1000.0f},
+      {"4.0000002384185791015625001", above4},
+      {"4.0000002384185791015625", 4.0f},
+      {"-4.0000002384185791015625001", -above4},
+      // 2^-150, the midpoint next to zero, and a hair above it.
+      {"7.00649232162408535461864791644958065640130970938257885878534141944895"
+       "541342930300743319094181060791015625e-46",
+       0.0f},
+      {"7.00649232162408535461864791644958065640130970938257885878534141944895"
+       "541342930300743319094181060791015626e-46",
+       min_subnormal},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadLeadingFloat(c.text), c.expected) << c.text;
+}
+
 void ExpectOverflow(std::string_view text) {
   try {
     ReadLeadingFloat(text);
@@ -122,14 +148,14 @@ TEST(LeadingFloat, TooLargeForAFloatIsTheOverflowError) {
   ExpectOverflow("-1e39");
   ExpectOverflow("3.4028236e38");
   ExpectOverflow("1e400");
-  // The midpoint between the largest float and 2^128 ties to infinity ...
-  const double mid = std::ldexp(2.0 - std::ldexp(1.0, -24), 127);
-  char buf[64];
-  auto end = std::to_chars(buf, buf + sizeof buf, mid).ptr;
-  ExpectOverflow(std::string_view(buf, end - buf));
-  // ... and the double just below it still rounds to the largest float.
-  end = std::to_chars(buf, buf + sizeof buf, std::nextafter(mid, 0.0)).ptr;
-  EXPECT_EQ(ReadLeadingFloat(std::string_view(buf, end - buf)), std::numeric_limits<float>::max());
+  // The midpoint between the largest float and 2^128 ties to infinity; texts
+  // closer to it than a double can tell are decided by their digits.
+  ExpectOverflow("340282356779733661637539395458142568448");
+  ExpectOverflow("340282356779733661637539395458142568448.0000000000000001");
+  EXPECT_EQ(ReadLeadingFloat("340282356779733661637539395458142568447.9999999999999999"),
+            std::numeric_limits<float>::max());
+  // The shortest text of the midpoint's double lies below the midpoint.
+  EXPECT_EQ(ReadLeadingFloat("3.4028235677973366e+38"), std::numeric_limits<float>::max());
 }
 
 // ---------------------------------------------------------------------------
@@ -222,6 +248,8 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{kEntKakuritu, "300abc", {}}, EntryCase{kEntKakuritu, "1000", {}},
         EntryCase{kEntKakuritu, "1000.00001", {}},  // the same 32-bit value as 1000
         EntryCase{kEntKakuritu, "1000.001", {"確率は１０００分の１以下です。"}},
+        // Nearest to the float above 1000, though a double rounds it to 1000.
+        EntryCase{kEntKakuritu, "1000.00003051757813", {"確率は１０００分の１以下です。"}},
         EntryCase{kEntKakuritu, "1001", {"確率は１０００分の１以下です。"}},
         EntryCase{kEntKakuritu, "0.001", {}},
         // 3, 4: payout above 0, at most 10000.
@@ -242,6 +270,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 10: exchange rate above 0, at most 4.
         EntryCase{kEntKankin, "4", {}}, EntryCase{kEntKankin, " 4.00", {}},
         EntryCase{kEntKankin, "4.01", {"換金率入力エラーです。"}},
+        EntryCase{kEntKankin, "4.0000002384185791015625001", {"換金率入力エラーです。"}},
+        EntryCase{kEntKankin, "4.0000002384185791015625", {}},
         EntryCase{kEntKankin, "0", {"換金率入力エラーです。"}},
         EntryCase{kEntKankin, "-2", {"換金率入力エラーです。"}}, EntryCase{kEntKankin, "2,27", {}},
         // 11, 12: hours above 0, at most 14.

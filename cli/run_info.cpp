@@ -1,0 +1,74 @@
+#include "cli/run_info.h"
+
+#include "cli/record_writer.h"
+#include "pokomaru_version.h"
+
+namespace pokomaru::cli {
+namespace {
+
+std::string_view TypeName(int16_t genkinki) {
+  return genkinki == kCashMachine ? "cash" : "cr";
+}
+
+// A TOML basic string.
+std::string TomlString(std::string_view text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + '"';
+}
+
+}  // namespace
+
+nlohmann::ordered_json RunObject(const Options& options, const Premises& premises, uint64_t seed) {
+  const Zentei& z = premises.zentei;
+  nlohmann::ordered_json run;
+  run["program"] = "pokosim";
+  run["version"] = kPokomaruVersion;
+  run["seed"] = seed;
+  run["type"] = TypeName(premises.genkinki);
+  run["days"] = options.days;
+  if (options.players) run["players"] = *options.players;
+  run["premises"] = {
+      {"kakuritu", JsonValue(FloatAsDecimal(z.kakuritu))},
+      {"dedama", JsonValue(FloatAsDecimal(z.dedama))},
+      {"kakuhenritu", JsonValue(FloatAsDecimal(z.kakuhenritu))},
+      {"limiter", JsonValue(FloatAsDecimal(z.limiter))},
+      {"kaiten", JsonValue(FloatAsDecimal(z.kaiten))},
+      {"playjikan", JsonValue(FloatAsDecimal(z.playjikan))},
+      {"kankin", JsonValue(FloatAsDecimal(z.kankin))},
+      {"giveup", JsonValue(FloatAsDecimal(z.giveup))},
+      {"eigyo", z.eigyo},
+      {"timeservice", z.timeservice},
+      {"hakokisei", z.hakokisei},
+  };
+  return run;
+}
+
+std::string PresetText(const Options& options, const Premises& premises, uint64_t seed) {
+  std::string text = "# pokosim " + std::string(kPokomaruVersion) + " preset\n";
+  text += "type = " + TomlString(TypeName(premises.genkinki)) + "\n";
+  const auto premise_texts = PremiseTexts(premises.zentei);
+  for (std::size_t i = 0; i < kZenteiEntryCount; ++i) {
+    text += std::string(kPremiseOptions[i]) + " = " + TomlString(premise_texts[i]) + "\n";
+  }
+  text += "days = " + std::to_string(options.days) + "\n";
+  // Quoted: a seed may pass the largest integer TOML knows.
+  text += "seed = \"" + std::to_string(seed) + "\"\n";
+  if (options.players) text += "players = " + std::to_string(*options.players) + "\n";
+  if (options.threads) text += "threads = " + std::to_string(*options.threads) + "\n";
+  text += "format = " + TomlString(FormatName(options.format)) + "\n";
+  if (options.history) text += "history = true\n";
+  const std::pair<const char*, const std::string*> files[] = {{"output", &options.output},
+                                                              {"summary", &options.summary},
+                                                              {"jackpots", &options.jackpots},
+                                                              {"bands", &options.bands}};
+  for (const auto& [key, value] : files) {
+    if (!value->empty()) text += std::string(key) + " = " + TomlString(*value) + "\n";
+  }
+  return text;
+}
+
+}  // namespace pokomaru::cli

@@ -26,10 +26,13 @@ void Simulation::DrawGraph(int arg) {
   if (y.graphhi == 0) y.graphhi = 30;
 
   if (arg == 0) {
-    y.graphx = 5200 / (zentei.playjikan * 60 * 60) * y.keikabyou;
-    y.graphy = ClipY(1500 - 0.015 * y.shushi);
-    // A tiny playjikan stretches the day beyond the float range.
-    if (!std::isfinite(y.graphx) || !std::isfinite(y.graphy)) throw OverflowError();
+    const float graphx = 5200 / (zentei.playjikan * 60 * 60) * y.keikabyou;
+    const float graphy = ClipY(1500 - 0.015 * y.shushi);
+    // A tiny playjikan stretches the day beyond the float range; raised
+    // before the pen moves, so no point is left infinite behind the error.
+    if (!std::isfinite(graphx) || !std::isfinite(graphy)) throw OverflowError();
+    y.graphx = graphx;
+    y.graphy = graphy;
     view_.DrawLine(GraphBox::kToday, Pen::kBlue, y.graphx0, y.graphy0, y.graphx, y.graphy);
     y.graphx0 = y.graphx;
     y.graphy0 = y.graphy;

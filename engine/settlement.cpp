@@ -89,7 +89,9 @@ const Simulation::Costs& Simulation::SpinCosts() {
   if (costs_.kaiten != kaiten) {
     // The time to fire 250/kaiten + 6 balls at 0.6 s a ball.
     const double exact = (250 + kaiten * 6) * 0.6 / kaiten;
-    if (!(exact <= std::numeric_limits<float>::max())) throw OverflowError();
+    // The yen of a spin is the largest of the three; raised here, before it
+    // is added, no money of the day is left infinite behind the error.
+    if (!(1000.0 / kaiten + 0.5 <= std::numeric_limits<float>::max())) throw OverflowError();
     const auto t = static_cast<float>(exact);
     costs_.seconds = t < 8 ? 8 : Int(t + 0.5);
     costs_.yen = Int(1000 / kaiten + 0.5);

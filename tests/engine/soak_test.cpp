@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/engine_view.h"
+#include "engine/errors.h"
 #include "engine/random.h"
 #include "engine/simulation.h"
 #include "engine/zentei.h"
@@ -262,6 +263,41 @@ std::vector<SoakCase> EdgeCases() {
     }
   }
   return cases;
+}
+
+// Premises the check accepts whose play would go beyond the float range: the
+// settlement raises the overflow error, and no figure was infinite before it.
+TEST(SoakOverflow, TinyPremisesEndInTheOverflowErrorWithEveryFigureFinite) {
+  struct Case {
+    const char* name;
+    void (*change)(Zentei&);
+  };
+  for (const Case& c : {Case{"kaiten", [](Zentei& z) { z.kaiten = 1e-36f; }},
+                        Case{"playjikan", [](Zentei& z) { z.playjikan = 1e-40f; }},
+                        Case{"playjikan_giveup_unlimited", [](Zentei& z) {
+                               z.playjikan = 1e-38f;
+                               z.giveup = kUnlimitedGiveup;
+                             }}}) {
+    SCOPED_TRACE(c.name);
+    NullView view;
+    SeededRandom random(7);
+    Simulation sim(random, view);
+    sim.zenteihenkou = 1;
+    c.change(sim.zentei);
+    sim.yugi.digimode = 1;
+    sim.Start();
+    int error = 0;
+    while (error == 0 && sim.yugi.nichime <= 1000) {
+      try {
+        sim.DrawTick();
+        sim.SettleTick();
+      } catch (const RuntimeError& e) {
+        error = e.number();
+      }
+      ASSERT_NO_FATAL_FAILURE(ExpectFinite(sim.yugi, sim.yugi.nichime));
+    }
+    EXPECT_EQ(error, kOverflowError);
+  }
 }
 
 std::string CaseName(const testing::TestParamInfo<SoakCase>& info) {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "pokomaru_version.h"
+#include "generated/project_info.h"
 
 namespace pokomaru::cli {
 namespace {
@@ -122,7 +122,7 @@ CommandLine::CommandLine()
   CLI::App& app = *app_;
   Bound& b = *bound_;
   Options& o = options_;
-  app.set_version_flag("-V,--version", std::string("pokosim (pokomaru) ") + kPokomaruVersion);
+  app.set_version_flag("-V,--version", std::string("pokosim (pokomaru) ") + kProjectVersion);
   app.get_formatter()->column_width(28);
   // An option given twice takes its last value, as a shell alias expects.
   app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);

@@ -1,7 +1,7 @@
 #include "cli/run_info.h"
 
 #include "cli/record_writer.h"
-#include "pokomaru_version.h"
+#include "generated/project_info.h"
 
 namespace pokomaru::cli {
 namespace {
@@ -26,7 +26,7 @@ nlohmann::ordered_json RunObject(const Options& options, const Premises& premise
   const Zentei& z = premises.zentei;
   nlohmann::ordered_json run;
   run["program"] = "pokosim";
-  run["version"] = kPokomaruVersion;
+  run["version"] = kProjectVersion;
   run["seed"] = seed;
   run["type"] = TypeName(premises.genkinki);
   run["days"] = options.days;
@@ -48,7 +48,7 @@ nlohmann::ordered_json RunObject(const Options& options, const Premises& premise
 }
 
 std::string PresetText(const Options& options, const Premises& premises, uint64_t seed) {
-  std::string text = "# pokosim " + std::string(kPokomaruVersion) + " preset\n";
+  std::string text = "# pokosim " + std::string(kProjectVersion) + " preset\n";
   text += "type = " + TomlString(TypeName(premises.genkinki)) + "\n";
   const auto premise_texts = PremiseTexts(premises.zentei);
   for (std::size_t i = 0; i < kZenteiEntryCount; ++i) {

@@ -10,6 +10,9 @@ constexpr int kChannel = 0;
 }
 
 SdlSound::SdlSound(std::filesystem::path folder) : folder_(std::move(folder)) {
+  // SDL's own SIGINT and SIGTERM handlers would turn them into events that
+  // nobody reads; the program handles them itself.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

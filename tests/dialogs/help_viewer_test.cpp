@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/data_folders.h"
 #include "ui/dialogs/help_viewer.h"
 
 namespace pokomaru::test {
@@ -23,10 +24,10 @@ TEST(HelpViewer, LooksInTheFoldersInOrder) {
   Write(first.filePath("POKO.HLP"), "<html><title>first</title></html>");
   Write(second.filePath("POKO.HLP"), "<html><title>second</title></html>");
   const QStringList folders{empty.path(), first.path(), second.path()};
-  EXPECT_EQ(FindHelpFile("POKO.HLP", folders), QDir(first.path()).absoluteFilePath("POKO.HLP"));
-  EXPECT_EQ(FindHelpFile("POKO.HLP", {second.path(), first.path()}),
+  EXPECT_EQ(FindDataFile("POKO.HLP", folders), QDir(first.path()).absoluteFilePath("POKO.HLP"));
+  EXPECT_EQ(FindDataFile("POKO.HLP", {second.path(), first.path()}),
             QDir(second.path()).absoluteFilePath("POKO.HLP"));
-  EXPECT_TRUE(FindHelpFile("POKO.HLP", {empty.path()}).isEmpty());
+  EXPECT_TRUE(FindDataFile("POKO.HLP", {empty.path()}).isEmpty());
 }
 
 TEST(HelpViewer, ProgramFolderComesFirstThenTheWorkingFolderThenTheDataFolders) {
@@ -35,12 +36,16 @@ TEST(HelpViewer, ProgramFolderComesFirstThenTheWorkingFolderThenTheDataFolders) 
   ASSERT_TRUE(QDir::setCurrent(working.path()));
   const QStringList folders = HelpFolders();
   QDir::setCurrent(before);
-  ASSERT_GE(folders.size(), 3);
-  EXPECT_EQ(folders[0].toStdString(), QCoreApplication::applicationDirPath().toStdString());
+  ASSERT_GE(folders.size(), 4);
+  const QString program = QCoreApplication::applicationDirPath();
+  EXPECT_EQ(folders[0].toStdString(), program.toStdString());
   EXPECT_EQ(QDir(folders[1]).canonicalPath().toStdString(),
             QDir(working.path()).canonicalPath().toStdString());
+  // An installed copy keeps its manual in the share folder beside bin/.
+  const QString installed = QDir::cleanPath(program + "/../share/pokomaru");
+  EXPECT_EQ(folders[2].toStdString(), installed.toStdString());
   for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::AppDataLocation)) {
-    EXPECT_GT(folders.indexOf(data), 1) << data.toStdString();
+    EXPECT_GT(folders.indexOf(data), 2) << data.toStdString();
   }
 }
 

@@ -2,9 +2,7 @@
 
 #include <utility>
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollBar>
@@ -13,6 +11,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "ui/data_folders.h"
 #include "ui/dialogs/window_frame.h"
 
 namespace pokomaru {
@@ -37,19 +36,13 @@ QString MissingFilePage(const QString& name, const QStringList& folders) {
 }  // namespace
 
 QStringList HelpFolders() {
-  QStringList folders{QCoreApplication::applicationDirPath(), QDir::currentPath()};
-  folders << QStandardPaths::standardLocations(QStandardPaths::AppDataLocation)
-          << QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+  QStringList folders = DataFolders();
+  // A help file named without a folder is also looked for in the working
+  // folder, right after the program's own.
+  folders.insert(1, QDir::currentPath());
+  folders << QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
   folders.removeDuplicates();
   return folders;
-}
-
-QString FindHelpFile(const QString& name, const QStringList& folders) {
-  for (const QString& folder : folders) {
-    const QFileInfo file(QDir(folder), name);
-    if (file.isFile()) return file.absoluteFilePath();
-  }
-  return {};
 }
 
 HelpViewer::HelpViewer(QStringList folders, QWidget* owner)
@@ -89,7 +82,7 @@ HelpViewer::HelpViewer(QStringList folders, QWidget* owner)
 }
 
 bool HelpViewer::OpenContents(const QString& name) {
-  file_ = FindHelpFile(name, folders_);
+  file_ = FindDataFile(name, folders_);
   if (file_.isEmpty()) {
     browser_->setHtml(MissingFilePage(name, folders_));
     setWindowTitle(QString::fromUtf8(kViewerTitle));

@@ -13,11 +13,9 @@ namespace pokomaru {
 inline constexpr const char* kHelpFileName = "POKO.HLP";
 
 // Where the viewer looks for a help file named without a folder, in order:
-// the program's folder, the working folder, then the data folders.
+// the program's folder, the working folder, the program's installed data
+// folders, then the desktop's data folders.
 QStringList HelpFolders();
-
-// The first of `folders` that holds `name`, as a full path; empty if none.
-QString FindHelpFile(const QString& name, const QStringList& folders);
 
 // A small help viewer: shows an HTML help file from its contents page and
 // follows its links. A file it cannot find it reports in its own window.

@@ -7,7 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/plot_options.h"
+#include "cli/sweep_axes.h"
 #include "generated/project_info.h"
+#include "plot/canvas.h"
 
 namespace pokomaru::cli {
 namespace {
@@ -80,9 +83,12 @@ machine type's own. The choice lists, by code:
   --timeservice  1 なし, 2 9:00-10:00, 3 9:00-11:00, 4 9:00-12:00
   --hakokisei    1 規制なし, 2 ３箱, 3 ４箱, 4 ５箱, 5 ６箱, 6 ７箱
 
-Formats: csv and jsonl hold one table (the days, or the players with
---players); json is one document {"run": ..., "days"|"players": [...],
-"summary": ...}; table shows the records and the summary together.
+Formats: csv and jsonl hold one table (the days, the players with
+--players, border's figures or sweep's points); json is one document
+{"run": ..., "days"|"players"|"border"|"points": [...], "summary": ...};
+table shows the records and the summary together. Sweep's borders go
+below the table, to standard error for csv and jsonl, and into json's
+summary and --summary FILE.
 Percentiles (the players' summary and --bands) are exact: linear
 interpolation between the closest ranks of all players' values (R's type 7).
 
@@ -94,6 +100,19 @@ A preset file is TOML with the long option names as keys, for example
 
 Exit status: 0 done; 1 a write error; 2 bad options, refused premises or an
 error during play; 128 + the signal's number when interrupted.)";
+
+// "-d, --days" as GNU programs write it, which help2man and bash completion
+// read; CLI11 writes "-d,--days".
+class HelpFormatter : public CLI::Formatter {
+ public:
+  std::string make_option_name(const CLI::Option* opt, bool is_positional) const override {
+    std::string name = CLI::Formatter::make_option_name(opt, is_positional);
+    for (std::size_t at = name.find(','); at != std::string::npos; at = name.find(',', at + 2)) {
+      name.insert(at + 1, " ");
+    }
+    return name;
+  }
+};
 
 }  // namespace
 
@@ -111,6 +130,11 @@ struct CommandLine::Bound {
   std::string players;
   std::string threads;
   std::string format;
+  std::string plot_size;
+  CLI::App* border = nullptr;
+  CLI::App* sweep = nullptr;
+  std::string sweep_kaiten;
+  std::string sweep_kankin;
 };
 
 CommandLine::CommandLine()
@@ -123,6 +147,7 @@ CommandLine::CommandLine()
   Bound& b = *bound_;
   Options& o = options_;
   app.set_version_flag("-V,--version", std::string("pokosim (pokomaru) ") + kProjectVersion);
+  app.formatter(std::make_shared<HelpFormatter>());
   app.get_formatter()->column_width(28);
   // An option given twice takes its last value, as a shell alias expects.
   app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
@@ -163,8 +188,8 @@ CommandLine::CommandLine()
       ->check(WholeNumberIn(1, kMaxPlayers))
       ->group(run);
   app.add_option("-t,--threads", b.threads,
-                 "threads for --players (default: the machine's cores); the output is the same "
-                 "for any number")
+                 "threads for --players, border and sweep (default: the machine's cores); the "
+                 "output is the same for any number")
       ->type_name("T")
       ->check(WholeNumberIn(1, kMaxThreads))
       ->group(run);
@@ -198,6 +223,34 @@ CommandLine::CommandLine()
   app.add_flag("--print-config", o.print_config,
                "write the run's full settings as a preset file and play nothing")
       ->group(output);
+  app.add_option("--plot", o.plot,
+                 "draw the run to FILE, .png or .svg: one player's days, the players' bands "
+                 "(with --players) or the sweep")
+      ->type_name("FILE")
+      ->group(output);
+  app.add_option("--plot-size", b.plot_size, "the chart's size in pixels (default 800x500)")
+      ->type_name("WxH")
+      ->group(output);
+
+  // The subcommands take every option above too, before or after their name.
+  b.border = app.add_subcommand(
+      "border",
+      "the border and the expected value: the closed form of the premises beside the same "
+      "under the full rules, simulated over --days independent days (default 64000)");
+  b.border->fallthrough();
+  b.sweep = app.add_subcommand(
+      "sweep",
+      "the day balance and the hourly figure with 95 % intervals at every point of a grid of "
+      "kaiten and kankin values, and the border where the day balance crosses zero; every "
+      "point plays the same --days days (default 64000)");
+  b.sweep->fallthrough();
+  b.sweep
+      ->add_option("--kaiten", b.sweep_kaiten,
+                   "spins per 1000 yen to sweep: A:B:STEP, or one value")
+      ->type_name("A:B:STEP");
+  b.sweep->add_option("--kankin", b.sweep_kankin, "exchange rates to sweep: X,Y,...")
+      ->type_name("LIST");
+  app.require_subcommand(0, 1);
 }
 
 CommandLine::~CommandLine() = default;
@@ -236,7 +289,13 @@ CommandLine::Result CommandLine::Parse(std::span<const std::string> args) {
   for (std::size_t i = 0; i < kZenteiEntryCount; ++i) {
     if (b.premise_options[i]->count() > 0) o.premises[i] = b.premises[i];
   }
-  if (!b.days.empty()) o.days = *WholeNumber(b.days);
+  if (b.border->parsed()) o.command = Command::kBorder;
+  if (b.sweep->parsed()) o.command = Command::kSweep;
+  if (!b.days.empty()) {
+    o.days = *WholeNumber(b.days);
+  } else if (o.command != Command::kRun) {
+    o.days = kAnalysisDays;
+  }
   if (!b.seed.empty()) o.seed = WholeNumber(b.seed);
   if (!b.players.empty()) o.players = WholeNumber(b.players);
   if (!b.threads.empty()) o.threads = WholeNumber(b.threads);
@@ -245,6 +304,52 @@ CommandLine::Result CommandLine::Parse(std::span<const std::string> args) {
     o.format = static_cast<OutputFormat>(at - kFormatNames.begin());
   }
 
+  // Each text's own reading; its message names the option.
+  const auto read = [&](std::string_view option, const std::string& text, auto parse) {
+    if (text.empty()) return std::string();
+    try {
+      parse(text);
+    } catch (const std::invalid_argument& e) {
+      return std::string(option) + ": " + e.what();
+    }
+    return std::string();
+  };
+  for (const std::string& message : {
+           read("--plot-size", b.plot_size,
+                [&](const std::string& t) {
+                  const plot::Size size = ParsePlotSize(t);
+                  o.plot_width = size.width;
+                  o.plot_height = size.height;
+                }),
+           read("--kaiten", b.sweep_kaiten,
+                [&](const std::string& t) {
+                  o.sweep_kaiten = t.find(':') == std::string::npos ? ParseList(t) : ParseSteps(t);
+                }),
+           read("--kankin", b.sweep_kankin,
+                [&](const std::string& t) { o.sweep_kankin = ParseList(t); }),
+       }) {
+    if (!message.empty()) return error(message);
+  }
+  if (!o.plot.empty()) {
+    try {
+      plot::FormatOf(o.plot);
+    } catch (const std::invalid_argument& e) {
+      return error("--plot: " + std::string(e.what()));
+    }
+  }
+  if (o.command != Command::kRun) {
+    const std::string name = o.command == Command::kBorder ? "border" : "sweep";
+    if (o.players) return error(name + " plays independent days and cannot go with --players");
+    if (o.history || !o.jackpots.empty() || !o.bands.empty()) {
+      return error(name + " writes no history, jackpots or bands");
+    }
+    if (o.command == Command::kBorder && !o.plot.empty()) {
+      return error("--plot draws days, players or a sweep; border has no chart");
+    }
+    if (o.command == Command::kSweep && o.sweep_kaiten.empty() && o.sweep_kankin.empty()) {
+      return error("sweep needs --kaiten A:B:STEP or --kankin LIST");
+    }
+  }
   if (o.history && o.players) {
     return error("--history shows one player's days and cannot go with --players");
   }

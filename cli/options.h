@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/zentei.h"
 #include "engine/zentei_check.h"
@@ -21,8 +22,8 @@ enum class OutputFormat { kTable, kCsv, kJsonl, kJson };
 // The engine counts days in a 32-bit float, which holds every whole number
 // up to 2^24 exactly and skips some beyond it.
 inline constexpr uint64_t kMaxDays = 16'777'216;
-// Every player's result stays in memory for the summary's exact percentiles:
-// about 60 bytes a player, so 600 MB at this bound.
+// The summary keeps each player's balance and 時給 for its exact percentiles
+// and sorts a copy of one at a time: 24 bytes a player, 240 MB at this bound.
 inline constexpr uint64_t kMaxPlayers = 10'000'000;
 // --bands keeps every player's balance at every day end, 8 bytes each:
 // 2^29 of them are 4 GiB.
@@ -38,9 +39,19 @@ inline constexpr std::array<std::string_view, kZenteiEntryCount> kPremiseOptions
 
 std::string_view FormatName(OutputFormat format);
 
+// What pokosim is asked to do: play days or players (no subcommand), or one
+// of the analyst's subcommands.
+enum class Command { kRun, kBorder, kSweep };
+
+// Days each point of `border` and `sweep` plays when --days is not given: a
+// 95 % interval of ±300 yen or less on the day balance at either machine
+// type's defaults (the CR's days spread by about 37,300 yen).
+inline constexpr uint64_t kAnalysisDays = 64'000;
+
 // What the command line and the preset file asked for. Premise texts that
 // were not given stay empty and take the machine type's defaults.
 struct Options {
+  Command command = Command::kRun;
   int16_t genkinki = kCrVersion;
   std::array<std::optional<std::string>, kZenteiEntryCount> premises;
   uint64_t days = 30;
@@ -55,6 +66,13 @@ struct Options {
   std::string jackpots;
   std::string bands;
   bool print_config = false;
+  // A chart of the run, PNG or SVG by the name; empty for none.
+  std::string plot;
+  int plot_width = 800;
+  int plot_height = 500;
+  // sweep: the values of each swept premise; empty where it is not swept.
+  std::vector<double> sweep_kaiten;
+  std::vector<double> sweep_kankin;
 };
 
 // The command line of the run: binds the run's options to an Options on a

@@ -29,15 +29,31 @@ void CheckWritten(std::ostream& out, std::string_view name) {
   if (out.fail()) throw WriteError(std::string(name) + ": " + Reason());
 }
 
-OutputFile::OutputFile(std::filesystem::path path)
-    : path_(std::move(path)), temp_(TempPath(path_)), name_(path_.string()) {
+OutputFile::OutputFile(std::filesystem::path path) : path_(std::move(path)), name_(path_.string()) {
+  std::error_code error;
+  const auto status = std::filesystem::status(path_, error);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    // A device, a pipe or /dev/stdout: there is nothing to replace, and a
+    // rename would put a plain file in its place.
+    direct_ = true;
+    errno = 0;
+    file_.open(path_, std::ios::binary);
+    if (!file_) throw WriteError(name_ + ": " + Reason());
+    return;
+  }
+  // A link keeps pointing at the file it names; the file itself is replaced.
+  if (std::filesystem::is_symlink(std::filesystem::symlink_status(path_, error))) {
+    std::filesystem::path target = std::filesystem::weakly_canonical(path_, error);
+    if (!error) path_ = std::move(target);
+  }
+  temp_ = TempPath(path_);
   errno = 0;
   file_.open(temp_, std::ios::binary | std::ios::trunc);
   if (!file_) throw WriteError(name_ + ": " + Reason());
 }
 
 OutputFile::~OutputFile() {
-  if (committed_) return;
+  if (committed_ || direct_) return;
   file_.close();
   std::error_code ignored;
   std::filesystem::remove(temp_, ignored);
@@ -49,6 +65,7 @@ void OutputFile::Commit() {
   CheckWritten(file_, name_);
   file_.close();
   CheckWritten(file_, name_);
+  if (direct_) return;
   std::error_code error;
   std::filesystem::rename(temp_, path_, error);
   if (error) throw WriteError(name_ + ": " + error.message());

@@ -20,7 +20,8 @@ void CheckWritten(std::ostream& out, std::string_view name);
 
 // A file written under a temporary name in its own folder and renamed into
 // place only once complete, so that a reader never sees half of it and an
-// interrupted run leaves the previous file as it was.
+// interrupted run leaves the previous file as it was. What exists and is not
+// a plain file (a device, a pipe) is written directly.
 class OutputFile {
  public:
   // Throws WriteError when the temporary file cannot be created.
@@ -42,6 +43,7 @@ class OutputFile {
   std::string name_;
   std::ofstream file_;
   bool committed_ = false;
+  bool direct_ = false;
 };
 
 }  // namespace pokomaru::cli

@@ -5,22 +5,30 @@
 #include <memory>
 #include <vector>
 
+#include "cli/analysis_commands.h"
 #include "cli/day_output.h"
 #include "cli/multi_player.h"
 #include "cli/options.h"
 #include "cli/output_file.h"
 #include "cli/player.h"
 #include "cli/player_output.h"
+#include "cli/plot_options.h"
 #include "cli/premises.h"
 #include "cli/progress.h"
 #include "cli/run_info.h"
+#include "cli/summary.h"
 #include "engine/errors.h"
+#include "engine/numbers.h"
+#include "plot/charts.h"
 
 namespace pokomaru::cli {
 namespace {
 
 // Output reaches a pipe at least this often, not only when a buffer fills.
 constexpr auto kFlushInterval = std::chrono::milliseconds(250);
+
+constexpr std::size_t kDayBalance = 11;
+static_assert(kDayColumns[kDayBalance] == "balance");
 
 struct Interrupted {
   int signal;
@@ -98,6 +106,7 @@ void PlayDays(const Options& o, const Premises& premises, const nlohmann::ordere
   }
   Progress progress(err, env.progress, "day", o.days);
   writer.Begin(run);
+  std::vector<double> day_balances;
   uint64_t spins = 0;
   auto flush_at = Progress::Clock::now() + kFlushInterval;
   for (uint64_t d = 1; d <= o.days; ++d) {
@@ -105,6 +114,7 @@ void PlayDays(const Options& o, const Premises& premises, const nlohmann::ordere
     const DayRecord& day = player.PlayDay();
     spins += static_cast<uint64_t>(day[1]);
     writer.Day(day, player.day_history());
+    if (!o.plot.empty()) day_balances.push_back(day[kDayBalance]);
     if (jackpots) {
       for (const JackpotRecord& j : player.day_jackpots()) jackpots->Jackpot(j);
     }
@@ -118,6 +128,13 @@ void PlayDays(const Options& o, const Premises& premises, const nlohmann::ordere
   writer.End(player.yugi());
   if (jackpots) jackpots->End();
   WriteSummary(outputs.summary(), run, TotalsObject(player.yugi()));
+  if (!o.plot.empty()) {
+    const plot::DaysChart chart{
+        PlotTitle(premises.genkinki, premises.zentei,
+                  FormatFigure(static_cast<double>(o.days)) + "日  seed " + std::to_string(seed)),
+        day_balances};
+    plot::Render(chart, {o.plot_width, o.plot_height}, o.plot);
+  }
 }
 
 void PlayPlayers(const Options& o, const Premises& premises, const nlohmann::ordered_json& run_info,
@@ -127,7 +144,7 @@ void PlayPlayers(const Options& o, const Premises& premises, const nlohmann::ord
                        .players = *o.players,
                        .first_seed = seed,
                        .threads = o.threads.value_or(env.cores),
-                       .day_balances = outputs.bands() != nullptr};
+                       .day_balances = outputs.bands() != nullptr || !o.plot.empty()};
   PlayerWriter writer(outputs.main(), o.format);
   Progress progress(err, env.progress, "player", run.players);
   std::vector<double> balances;
@@ -157,6 +174,18 @@ void PlayPlayers(const Options& o, const Premises& premises, const nlohmann::ord
   progress.Finish();
   writer.End(balances, per_hour);
   WriteSummary(outputs.summary(), run_info, PlayersSummary(balances, per_hour));
+  if (!o.plot.empty()) {
+    plot::PlayersChart chart;
+    chart.title = PlotTitle(premises.genkinki, premises.zentei,
+                            FormatFigure(static_cast<double>(run.players)) + "人×" +
+                                FormatFigure(static_cast<double>(run.days)) + "日");
+    for (uint64_t d = 0; d < run.days; ++d) {
+      const Spread s = SpreadOfInPlace(std::span(bands).subspan(d * run.players, run.players));
+      chart.bands.push_back({s.percentiles[0], s.percentiles[1], s.percentiles[2], s.percentiles[3],
+                             s.percentiles[4], s.mean});
+    }
+    plot::Render(chart, {o.plot_width, o.plot_height}, o.plot);
+  }
   if (OutputFile* file = outputs.bands()) {
     RecordWriter band_writer = BandWriter(file->stream(), o.format);
     WriteBands(band_writer, run_info, run.players, bands);
@@ -210,7 +239,20 @@ int RunPokosim(std::span<const std::string> args, std::ostream& out, std::ostrea
     Outputs outputs(o, out);
     const nlohmann::ordered_json run = RunObject(o, checked.premises, seed);
     try {
-      if (o.players) {
+      if (o.command != Command::kRun) {
+        AnalysisOutputs io{.records = outputs.main(),
+                           .summary = outputs.summary(),
+                           .err = err,
+                           .progress = env.progress,
+                           .threads = o.threads.value_or(env.cores),
+                           .interrupted = env.interrupted};
+        if (o.command == Command::kBorder) {
+          RunBorder(o, checked.premises, run, seed, io);
+        } else {
+          RunSweep(o, checked.premises, run, seed, io);
+        }
+        StopIfInterrupted(env);
+      } else if (o.players) {
         PlayPlayers(o, checked.premises, run, seed, outputs, err, env);
       } else {
         PlayDays(o, checked.premises, run, seed, outputs, err, env);
@@ -224,7 +266,13 @@ int RunPokosim(std::span<const std::string> args, std::ostream& out, std::ostrea
   } catch (const Interrupted& i) {
     return kExitSignalBase + i.signal;
   } catch (const RuntimeError& e) {
+    // The engine's own error in play is its overflow: premises the check let
+    // through that its floats cannot carry, so it is the premises' fault.
     err << "pokosim: " << e.description() << '\n';
+    return kExitUsage;
+  } catch (const std::invalid_argument& e) {
+    // A sweep point the premise check refuses.
+    err << "pokosim: " << e.what() << '\n';
     return kExitUsage;
   } catch (const WriteError& e) {
     err << "pokosim: write error: " << e.what() << '\n';

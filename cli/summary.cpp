@@ -62,10 +62,12 @@ Spread SpreadOfInPlace(std::span<double> values) {
   std::sort(values.begin(), values.end(),
             [](double a, double b) { return std::strong_order(a, b) < 0; });
   for (std::size_t i = 0; i < kPercentiles.size(); ++i) {
-    const double rank = kPercentiles[i] / 100.0 * (n - 1);
-    const auto below = static_cast<std::size_t>(rank);
+    // The rank p/100 * (n - 1) split in whole numbers, so that no rounding
+    // of p/100 moves it.
+    const std::size_t scaled = static_cast<std::size_t>(kPercentiles[i]) * (values.size() - 1);
+    const std::size_t below = scaled / 100;
     const std::size_t above = std::min(below + 1, values.size() - 1);
-    const double part = rank - static_cast<double>(below);
+    const double part = static_cast<double>(scaled % 100) / 100;
     s.percentiles[i] =
         part == 0 ? values[below] : values[below] + (values[above] - values[below]) * part;
   }

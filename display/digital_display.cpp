@@ -243,6 +243,8 @@ void DigitalDisplay::Reset() {
   // A Reset during the closing frames would otherwise leave the 確変
   // announcement covering the reels through the next run's first spin.
   stage.kakuhen_visible = false;
+  // So would the 確変 strips of a flash cut short, until the next Start.
+  HideSecondStrips();
   stage.top[0] = EgaraPos(EgaraPosKind::kStop, 12);
   stage.top[1] = EgaraPos(EgaraPosKind::kStop, 10);
   stage.top[2] = EgaraPos(EgaraPosKind::kStop, 12);

@@ -23,9 +23,10 @@ void Simulation::UpdateReachList(int k) {
     }
   }
 
-  // Hidden spins are counted but not redrawn, so fast play stays fast.
+  // Hidden spins are counted but not redrawn, so fast play stays fast; the
+  // cleared statistics are always shown, or the last run's would stay in view.
   const bool shown =
-      y.digimode == 0 || y.digimode == 2 || (y.digimode == 3 && y.atari == 1) || k == 10;
+      y.digimode == 0 || y.digimode == 2 || (y.digimode == 3 && y.atari == 1) || k == 0 || k == 10;
   if (!shown) return;
 
   int selected = -1;

@@ -21,7 +21,9 @@ void ImageControl::paintEvent(QPaintEvent*) {
       painter.setRenderHint(QPainter::SmoothPixmapTransform);
       painter.drawPixmap(rect(), picture_);
     } else {
-      painter.drawPixmap(0, 0, picture_);
+      // A bordered control shows its picture inside the border.
+      const int inset = border_ ? 1 : 0;
+      painter.drawPixmap(inset, inset, picture_);
     }
   }
   if (border_) {

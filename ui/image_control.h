@@ -7,7 +7,8 @@
 namespace pokomaru {
 
 // An image control: shows its picture at the picture's own size from the
-// top left corner, or stretched over the whole control.
+// top left corner (inside the one-pixel border of a bordered one), or
+// stretched over the whole control.
 class ImageControl : public QWidget {
  public:
   ImageControl(QWidget* parent, const QString& name, bool stretch = false, bool border = false);

@@ -4,13 +4,16 @@
 #include <cmath>
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
 #include <QWidget>
 
 #include "engine/numbers.h"
+#include "ui/font_fit.h"
 #include "ui/picture_box.h"
 
 namespace pokomaru {
@@ -63,6 +66,7 @@ void Layout::PosFontSet(QWidget& control, double size, int width, int height, in
   font.setPointSize(ScaledFontSize(size, tppx));
   control.setFont(font);
   control.setGeometry(left, top, width, height);
+  if (auto* label = qobject_cast<QLabel*>(&control)) FitCaption(*label);
 }
 
 void Layout::ComboPosSet(QComboBox& control, double size, int width, int left, int top) const {
@@ -70,6 +74,56 @@ void Layout::ComboPosSet(QComboBox& control, double size, int width, int left, i
   font.setPointSize(ScaledFontSize(size, tppx));
   control.setFont(font);
   control.setGeometry(left, top, width, control.sizeHint().height());
+}
+
+namespace {
+
+// Keeps a window's outer frame centred on an area until the window manager
+// has framed it: before that the frame, title bar included, is unknown and
+// the window would sit low and to the right by half of it.
+class FrameCentring : public QObject {
+ public:
+  FrameCentring(QWidget& window, const QRect& area) : QObject(&window), area_(area) {
+    setObjectName(kName);
+    window.installEventFilter(this);
+  }
+
+  static constexpr const char* kName = "pokomaru frame centring";
+
+  void Centre(QWidget& window) {
+    const QSize outer = window.frameGeometry().size();
+    window.move(area_.x() + (area_.width() - outer.width()) / 2,
+                area_.y() + (area_.height() - outer.height()) / 2);
+    if (outer != window.size()) deleteLater();  // framed: it stays where it is put
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* window = qobject_cast<QWidget*>(watched);
+    const auto type = event->type();
+    const bool placed = type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize ||
+                        type == QEvent::WindowActivate;
+    if (window != nullptr && placed && window->frameGeometry().size() != window->size()) {
+      window->removeEventFilter(this);
+      Centre(*window);
+    }
+    return false;
+  }
+
+ private:
+  QRect area_;
+};
+
+}  // namespace
+
+void CentreFrame(QWidget& window, const QRect& area) {
+  // A later centring replaces an earlier one still waiting for the frame.
+  const QString name = QString::fromLatin1(FrameCentring::kName);
+  for (QObject* old : window.findChildren<QObject*>(name, Qt::FindDirectChildrenOnly)) {
+    window.removeEventFilter(old);
+    delete old;
+  }
+  (new FrameCentring(window, area))->Centre(window);
 }
 
 void Layout::WinPosSet(QWidget& window, int width, int height) const {
@@ -81,14 +135,7 @@ void Layout::WinPosSet(QWidget& window, int width, int height) const {
     }
   }
   window.resize(width, height + bar);
-  // The frame is known only once a window manager has framed the window;
-  // before that it counts as nothing.
-  const QSize frame = window.frameGeometry().size() - window.geometry().size();
-  const QRect screen = window.screen()->geometry();
-  const int outer_width = width + frame.width();
-  const int outer_height = height + bar + frame.height();
-  window.move(screen.x() + (screen.width() - outer_width) / 2,
-              screen.y() + (screen.height() - outer_height) / 2);
+  CentreFrame(window, window.screen()->geometry());
 }
 
 }  // namespace pokomaru

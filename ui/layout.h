@@ -5,6 +5,7 @@
 #include <QFont>
 
 class QComboBox;
+class QRect;
 class QScreen;
 class QWidget;
 
@@ -35,12 +36,17 @@ struct Layout {
   static Layout FromScreen(const QScreen& screen);
 
   void PosSet(QWidget& control, int width, int height, int left, int top) const;
+  // A label's caption is then fitted to its box (font_fit.h).
   void PosFontSet(QWidget& control, double size, int width, int height, int left, int top) const;
   // The height follows the font, so the font is set before the box is placed.
   void ComboPosSet(QComboBox& control, double size, int width, int left, int top) const;
   // A client area of width x height pixels (a main window's menu bar counts
-  // as frame), centred on the window's screen.
+  // as frame), the outer frame centred on the window's screen.
   void WinPosSet(QWidget& window, int width, int height) const;
 };
+
+// Centres a window's outer frame, title bar included, on `area`: now as far
+// as the frame is known, and again once the window manager has framed it.
+void CentreFrame(QWidget& window, const QRect& area);
 
 }  // namespace pokomaru

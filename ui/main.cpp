@@ -10,6 +10,7 @@
 #include "ui/qt_message_port.h"
 #include "ui/quit_signals.h"
 #include "ui/sdl_sound.h"
+#include "ui/translations.h"
 
 int main(int argc, char** argv) {
   pokomaru::DescribeApplication();
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   pokomaru::ReadCommandLine(app);
   pokomaru::CatchQuitSignals();
+  pokomaru::InstallJapaneseTranslations(app);
   QApplication::setWindowIcon(
       QIcon(pokomaru::CarriedPicture(QStringLiteral("windows/icon_main.svg"), QSize(32, 32))));
   pokomaru::ClockRandom random;

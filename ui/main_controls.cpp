@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "engine/panels.h"
+#include "ui/font_fit.h"
 #include "ui/graph_canvas.h"
 #include "ui/image_control.h"
 #include "ui/layout.h"
@@ -47,10 +48,7 @@ QLabel* NewLabel(QWidget* parent, const QString& name, const char* caption, QFon
   // The text starts right inside the border, as the layout was designed.
   label->setIndent(0);
   if (look.background) SetBackground(*label, *look.background);
-  if (look.border) {
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setLineWidth(1);
-  }
+  if (look.border) SetSingleBorder(*label);
   return label;
 }
 
@@ -73,6 +71,10 @@ QListWidget* NewList(QWidget* parent, const QString& name, std::optional<QColor>
   list->setFont(DesignFont(Face::kG, 8));
   list->setUniformItemSizes(true);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
+  // A list box cuts a long line at its edge; it never puts in an ellipsis,
+  // nor scrolls sideways.
+  list->setTextElideMode(Qt::ElideNone);
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   if (background) {
     SetBackground(*list->viewport(), *background);
     SetForeground(*list, Qt::black);
@@ -81,7 +83,7 @@ QListWidget* NewList(QWidget* parent, const QString& name, std::optional<QColor>
 }
 
 void BuildReelPanel(QWidget& client, const Layout& l, MainControls& c) {
-  c.PictureDigi = new PictureBox(&client, QStringLiteral("PictureDigi"), kGrey, true);
+  c.PictureDigi = new PictureBox(&client, QStringLiteral("PictureDigi"), kGrey, Border::kSingle);
   l.PosSet(*c.PictureDigi, 137, 177, 8, 8);
   QWidget* digi = c.PictureDigi->inside();
 
@@ -118,14 +120,14 @@ void BuildReelPanel(QWidget& client, const Layout& l, MainControls& c) {
 }
 
 void BuildHistoryPanels(QWidget& client, const Layout& l, MainControls& c) {
-  c.picrireki = new PictureBox(&client, QStringLiteral("picrireki"), ButtonFace(), true);
+  c.picrireki = new PictureBox(&client, QStringLiteral("picrireki"), ButtonFace(), Border::kSingle);
   l.PosSet(*c.picrireki, 163, 177, 152, 8);
   QWidget* today = c.picrireki->inside();
 
   c.rirekimei = NewLabel(today, QStringLiteral("rirekimei"), "  NO.  時間   回転   絵柄",
                          DesignFont(Face::kG, 8), {ButtonFace(), true, false});
   l.PosFontSet(*c.rirekimei, 8, 143, 17, 8, 32);
-  c.picjikan0 = new PictureBox(today, QStringLiteral("picjikan(0)"), kWhite, false);
+  c.picjikan0 = new PictureBox(today, QStringLiteral("picjikan(0)"), kWhite, Border::kNone);
   l.PosSet(*c.picjikan0, 147, 17, 8, 8);
   QWidget* clock = c.picjikan0->inside();
   c.jikanmei[0] = NewLabel(clock, Indexed("jikanmei", 0), "日目", DesignFont(Face::kG, 8),
@@ -143,8 +145,9 @@ void BuildHistoryPanels(QWidget& client, const Layout& l, MainControls& c) {
   }
   c.rireki = NewList(today, QStringLiteral("rireki"), kWhite);
   l.PosFontSet(*c.rireki, 8, 143, 125, 8, 45);
+  FitHistoryList(*c.rireki);
 
-  c.PicRireki2 = new PictureBox(&client, QStringLiteral("PicRireki2"), kGrey, true);
+  c.PicRireki2 = new PictureBox(&client, QStringLiteral("PicRireki2"), kGrey, Border::kSingle);
   l.PosSet(*c.PicRireki2, 163, 177, 152, 8);
   QWidget* replay = c.PicRireki2->inside();
   // Not laid out: it keeps its designed place and size.
@@ -167,10 +170,11 @@ void BuildHistoryPanels(QWidget& client, const Layout& l, MainControls& c) {
   l.PosFontSet(*c.Command_Disp, 9, 39, 19, 112, 8);
   c.rireki2 = NewList(replay, QStringLiteral("rireki2"), kWhite);
   l.PosFontSet(*c.rireki2, 8, 143, 125, 8, 45);
+  FitHistoryList(*c.rireki2);
 }
 
 void BuildParlourPanel(QWidget& client, const Layout& l, MainControls& c) {
-  c.pictennai = new PictureBox(&client, QStringLiteral("pictennai"), ButtonFace(), true);
+  c.pictennai = new PictureBox(&client, QStringLiteral("pictennai"), ButtonFace(), Border::kSingle);
   l.PosSet(*c.pictennai, 137, 177, 320, 8);
   QWidget* tennai = c.pictennai->inside();
 
@@ -185,7 +189,7 @@ void BuildParlourPanel(QWidget& client, const Layout& l, MainControls& c) {
   }
   const QPixmap box = CarriedPicture(kDorubakoPicture, QSize(32, 32));
   for (int i = 0; i < 4; ++i) {
-    auto* column = new PictureBox(tennai, Indexed("picdorubako", i), kGrey, false);
+    auto* column = new PictureBox(tennai, Indexed("picdorubako", i), kGrey, Border::kNone);
     l.PosSet(*column, 33, 153, 32 * i, 24);
     c.picdorubako[static_cast<std::size_t>(i)] = column;
     for (int j = 1; j <= 10; ++j) {
@@ -199,15 +203,15 @@ void BuildParlourPanel(QWidget& client, const Layout& l, MainControls& c) {
   // Each higher box lies over the one below it.
   for (int n = 1; n <= 40; ++n) c.imgdorubako[static_cast<std::size_t>(n)]->raise();
 
-  c.PicTimeService = new PictureBox(tennai, QStringLiteral("PicTimeService"), kRed, false);
+  c.PicTimeService = new PictureBox(tennai, QStringLiteral("PicTimeService"), kRed, Border::kNone);
   l.PosSet(*c.PicTimeService, 125, 17, 5, 27);
   c.Label4 = NewLabel(c.PicTimeService->inside(), QStringLiteral("Label4"), "ﾗｯｷｰﾀｲﾑｻｰﾋﾞｽ中",
                       DesignFont(Face::kDefault, 9), {});
   l.PosFontSet(*c.Label4, 9, 97, 25, 8, 0);
   c.PicTimeService->hide();
 
-  c.Pichakokisei =
-      new PictureBox(tennai, QStringLiteral("Pichakokisei"), QColor(0xFF, 0xFF, 0x80), false);
+  c.Pichakokisei = new PictureBox(tennai, QStringLiteral("Pichakokisei"), QColor(0xFF, 0xFF, 0x80),
+                                  Border::kNone);
   l.PosSet(*c.Pichakokisei, 89, 73, 40, 48);
   c.Label3 = NewLabel(c.Pichakokisei->inside(), QStringLiteral("Label3"),
                       "組合の申し合せによりドル箱積上げは、　　までとなっています。",
@@ -221,9 +225,10 @@ void BuildParlourPanel(QWidget& client, const Layout& l, MainControls& c) {
 }
 
 void BuildPremisePanel(QWidget& client, const Layout& l, MainControls& c) {
-  c.piczentei = new PictureBox(&client, QStringLiteral("piczentei"), kGrey, true);
+  c.piczentei = new PictureBox(&client, QStringLiteral("piczentei"), kGrey, Border::kSingle);
   l.PosSet(*c.piczentei, 160, 178, 463, 8);
-  c.Picture3 = new PictureBox(c.piczentei->inside(), QStringLiteral("Picture3"), kWhite, false);
+  c.Picture3 =
+      new PictureBox(c.piczentei->inside(), QStringLiteral("Picture3"), kWhite, Border::kNone);
   l.PosSet(*c.Picture3, 142, 161, 8, 8);
   QWidget* inside = c.Picture3->inside();
 
@@ -249,9 +254,10 @@ void BuildPremisePanel(QWidget& client, const Layout& l, MainControls& c) {
 void BuildResultsPanels(QWidget& client, const Layout& l, MainControls& c) {
   const QFont g8 = DesignFont(Face::kG, 8);
 
-  c.pichyouji = new PictureBox(&client, QStringLiteral("pichyouji"), kGrey, true);
+  c.pichyouji = new PictureBox(&client, QStringLiteral("pichyouji"), kGrey, Border::kSingle);
   l.PosSet(*c.pichyouji, 161, 225, 464, 192);
-  c.Picture4 = new PictureBox(c.pichyouji->inside(), QStringLiteral("Picture4"), kWhite, false);
+  c.Picture4 =
+      new PictureBox(c.pichyouji->inside(), QStringLiteral("Picture4"), kWhite, Border::kNone);
   l.PosSet(*c.Picture4, 142, 201, 8, 8);
   QWidget* today = c.Picture4->inside();
   c.hyoujimei[13] =
@@ -268,9 +274,10 @@ void BuildResultsPanels(QWidget& client, const Layout& l, MainControls& c) {
     c.hyouji[static_cast<std::size_t>(i)] = field;
   }
 
-  c.picruikei = new PictureBox(&client, QStringLiteral("picruikei"), ButtonFace(), true);
+  c.picruikei = new PictureBox(&client, QStringLiteral("picruikei"), ButtonFace(), Border::kSingle);
   l.PosSet(*c.picruikei, 161, 225, 464, 192);
-  c.Picture5 = new PictureBox(c.picruikei->inside(), QStringLiteral("Picture5"), kWhite, false);
+  c.Picture5 =
+      new PictureBox(c.picruikei->inside(), QStringLiteral("Picture5"), kWhite, Border::kNone);
   l.PosSet(*c.Picture5, 142, 209, 8, 8);
   QWidget* total = c.Picture5->inside();
   c.rhyoujimei[14] = NewLabel(total, Indexed("rhyoujimei", 14), "（前日までの累計）",
@@ -299,7 +306,7 @@ void BuildResultsPanels(QWidget& client, const Layout& l, MainControls& c) {
 }
 
 void BuildGraphPanel(QWidget& client, const Layout& l, MainControls& c) {
-  c.picgraph0 = new PictureBox(&client, QStringLiteral("picgraph(0)"), kGrey, true);
+  c.picgraph0 = new PictureBox(&client, QStringLiteral("picgraph(0)"), kGrey, Border::kSingle);
   l.PosSet(*c.picgraph0, 448, 226, 8, 193);
   QWidget* frame = c.picgraph0->inside();
 
@@ -316,7 +323,7 @@ void BuildGraphPanel(QWidget& client, const Layout& l, MainControls& c) {
   c.picgraph2 = new GraphCanvas(frame, QStringLiteral("picgraph(2)"), l);
   l.PosSet(*c.picgraph2, 353, 209, 80, 8);
 
-  c.Picture6 = new PictureBox(frame, QStringLiteral("Picture6"), kWhite, false);
+  c.Picture6 = new PictureBox(frame, QStringLiteral("Picture6"), kWhite, Border::kNone);
   l.PosSet(*c.Picture6, 68, 47, 8, 133);
   const QFont pm9 = DesignFont(Face::kPM, 9);
   c.graphmei[5] = NewLabel(c.Picture6, Indexed("graphmei", 5), "青線…当日", pm9, {kWhite});

@@ -24,12 +24,26 @@ QColor ButtonFace() {
   return QApplication::palette().color(QPalette::Button);
 }
 
-PictureBox::PictureBox(QWidget* parent, const QString& name, const QColor& background, bool border)
+void SetSingleBorder(QFrame& frame) {
+  frame.setFrameStyle(QFrame::Box | QFrame::Plain);
+  frame.setLineWidth(1);
+  // A plain frame is drawn in the text colour, which some labels change.
+  QPalette palette = frame.palette();
+  palette.setColor(QPalette::WindowText, Qt::black);
+  frame.setPalette(palette);
+}
+
+PictureBox::PictureBox(QWidget* parent, const QString& name, const QColor& background,
+                       Border border)
     : QFrame(parent), inside_(this) {
   setObjectName(name);
   SetBackground(*this, background);
-  if (border) {
-    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+  if (border != Border::kNone) {
+    if (border == Border::kSingle) {
+      SetSingleBorder(*this);
+    } else {
+      setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    }
     inside_ = new QWidget(this);
     inside_->setObjectName(name + QStringLiteral(" inside"));
     SetBackground(*inside_, background);

@@ -1,7 +1,10 @@
 #include "ui/qt_message_port.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QString>
 
 namespace pokomaru {
@@ -40,20 +43,40 @@ QMessageBox::StandardButton ToQt(MessageAnswer answer) {
   return QMessageBox::Ok;
 }
 
+// Beside its title a title bar holds the window's icon and its buttons; a
+// box as narrow as a short text cuts the title ("ＣＲぽこ丸シミュ…").
+constexpr int kTitleBarExtras = 120;
+
 }  // namespace
 
-MessageAnswer QtMessagePort::Show(const MessageBox& box) {
+std::unique_ptr<QMessageBox> NewMessageBox(const MessageBox& box, QWidget* parent) {
   const auto buttons = box.buttons == MessageButtons::kYesNo
                            ? QMessageBox::Yes | QMessageBox::No
                            : QMessageBox::StandardButtons(QMessageBox::Ok);
+  auto dialog = std::make_unique<QMessageBox>(ToQt(box.icon), QString::fromStdString(box.title),
+                                              ShownText(box.text), buttons, parent);
+  dialog->setDefaultButton(ToQt(box.default_answer));
+  // A title bar's font is the window manager's: the application's, a fifth
+  // larger, stands in for it.
+  QFont title_font = dialog->font();
+  title_font.setPointSizeF(title_font.pointSizeF() * 1.2);
+  const int title = QFontMetrics(title_font).horizontalAdvance(dialog->windowTitle());
+  // QMessageBox sizes itself to its text; a spacer under it widens the box.
+  if (auto* grid = qobject_cast<QGridLayout*>(dialog->layout())) {
+    grid->addItem(
+        new QSpacerItem(title + kTitleBarExtras, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+        grid->rowCount(), 0, 1, grid->columnCount());
+  }
+  return dialog;
+}
+
+MessageAnswer QtMessagePort::Show(const MessageBox& box) {
   // A box belongs over the window that asked, such as a premise dialog left
   // open beside the main window.
   QWidget* parent = QApplication::activeWindow();
   if (parent == nullptr) parent = owner_.data();
-  QMessageBox dialog(ToQt(box.icon), QString::fromStdString(box.title), ShownText(box.text),
-                     buttons, parent);
-  dialog.setDefaultButton(ToQt(box.default_answer));
-  switch (dialog.exec()) {
+  const std::unique_ptr<QMessageBox> dialog = NewMessageBox(box, parent);
+  switch (dialog->exec()) {
     case QMessageBox::Yes:
       return MessageAnswer::kYes;
     case QMessageBox::No:

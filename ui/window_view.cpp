@@ -25,6 +25,13 @@ void SetText(QLineEdit& box, const std::string& text) {
   if (box.text() != shown) box.setText(shown);
 }
 
+// No line selected nor current. Set through the view, the empty choice also
+// stands when the list next takes the focus (after a menu, say), which would
+// otherwise make its first line current and draw the focus on it.
+void NoCurrentLine(QListWidget& list) {
+  list.setCurrentIndex(QModelIndex());
+}
+
 GraphCanvas& Canvas(const MainControls& c, GraphBox box) {
   return box == GraphBox::kReplay ? *c.picgraph2 : *c.picgraph1;
 }
@@ -83,7 +90,7 @@ void WindowView::AddTodayLine(const std::string& line) {
   // Selecting the new line scrolls it into view; then nothing stays selected.
   list.setCurrentRow(list.count() - 1);
   list.scrollToItem(list.item(list.count() - 1));
-  list.setCurrentRow(-1);
+  NoCurrentLine(list);
 }
 
 void WindowView::ClearTodayList() {
@@ -104,7 +111,7 @@ void WindowView::RefreshReachList(int selected) {
     }
   }
   // A refilled list starts at its top line; a selection scrolls to itself.
-  list.setCurrentRow(-1);
+  NoCurrentLine(list);
   list.scrollToTop();
   if (selected >= 0) {
     list.setCurrentRow(selected);

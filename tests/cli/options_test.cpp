@@ -119,6 +119,12 @@ TEST(RefusedPremises, OverflowInPlayIsTheOverflowErrorWithStatus2) {
     EXPECT_EQ(r.out.find("INF"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("inf"), std::string::npos) << r.out;
   }
+  // Nothing half-done: no file is renamed into place.
+  test::TempDir dir;
+  const auto r = Pokosim(
+      {"-s", "1", "--kaiten", "1e-36", "-o", dir / "days.csv", "--summary", dir / "summary.json"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_TRUE(dir.Files().empty());
 }
 
 TEST(Help, ListsEveryOptionAndSucceeds) {
@@ -127,12 +133,12 @@ TEST(Help, ListsEveryOptionAndSucceeds) {
   EXPECT_EQ(r.err, "");
   EXPECT_TRUE(r.out.find("Usage: pokosim [OPTIONS]") != std::string::npos) << r.out;
   for (const char* option :
-       {"--type",        "--kakuritu",   "--dedama",   "--kakuhenritu",  "--limiter",
-        "--kaiten",      "--playjikan",  "--kankin",   "--giveup",       "--eigyo",
-        "--timeservice", "--hakokisei",  "-d,--days",  "-s,--seed",      "-f,--format",
-        "-o,--output",   "--summary",    "--jackpots", "--bands",        "--history",
-        "-p,--players",  "-t,--threads", "--config",   "--print-config", "-h,--help",
-        "-V,--version"}) {
+       {"--type",        "--kakuritu",    "--dedama",   "--kakuhenritu",  "--limiter",
+        "--kaiten",      "--playjikan",   "--kankin",   "--giveup",       "--eigyo",
+        "--timeservice", "--hakokisei",   "-d, --days", "-s, --seed",     "-f, --format",
+        "-o, --output",  "--summary",     "--jackpots", "--bands",        "--history",
+        "-p, --players", "-t, --threads", "--config",   "--print-config", "-h, --help",
+        "-V, --version"}) {
     EXPECT_NE(r.out.find(std::string(option) + " "), std::string::npos) << option;
   }
   EXPECT_EQ(Pokosim({"-h"}).out, r.out);

@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,17 @@ TEST(HelpViewer, AMissingFileIsReportedInTheViewer) {
   const QString text = viewer.browser()->toPlainText();
   EXPECT_TRUE(text.contains("POKO.HLP が見つかりません")) << text.toStdString();
   EXPECT_TRUE(text.contains(QDir::toNativeSeparators(empty.path())));
+}
+
+TEST(HelpViewer, OpensCentredOverTheMainWindow) {
+  QWidget owner;
+  owner.setGeometry(40, 30, 632, 450);
+  owner.show();
+  QTemporaryDir empty;
+  HelpViewer viewer({empty.path()}, &owner);
+  viewer.show();
+  const QPoint offset = viewer.frameGeometry().center() - owner.frameGeometry().center();
+  EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << ", " << offset.y();
 }
 
 }  // namespace

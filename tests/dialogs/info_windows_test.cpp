@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "windows_fixture.h"
 
@@ -224,6 +225,28 @@ TEST_P(InfoWindowsAt, AuthorSoftwareWindowListsAndStartsTheCyclistsOnTheDiagonal
   EXPECT_EQ(ok->font().pointSize(), tpp == 15 ? 12 : 9);
 }
 
+// Qt's own measure of a caption with its border and indent: at most the
+// label's width means no character is cut off.
+TEST_P(InfoWindowsAt, EveryCaptionShowsWhole) {
+  windows.OpenPremiseDialog();
+  windows.OpenUsage();
+  windows.OpenMachine(0);
+  windows.OpenMachine(1);
+  windows.OpenVersion();
+  windows.OpenSales();
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+      if (label->wordWrap() || label->text().isEmpty()) continue;
+      // Its combo box covers its end by the table's own widths: it stays as
+      // it was designed.
+      if (label->objectName() == QLatin1String("labelzentei(10)")) continue;
+      EXPECT_LE(label->sizeHint().width(), label->width())
+          << window->objectName().toStdString() << " " << label->objectName().toStdString() << " "
+          << label->text().toStdString();
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Tpp, InfoWindowsAt, ::testing::Values(15, 12));
 
 struct Kind {
@@ -234,14 +257,25 @@ struct Kind {
 
 class OneWindowPerKind : public WindowsTest {};
 
-TEST_F(OneWindowPerKind, OpeningAgainRaisesItAndOkDestroysIt) {
-  const std::vector<Kind> kinds = {
+std::vector<Kind> Kinds() {
+  return {
       {"siyouf", [](InfoWindows& w) { w.OpenUsage(); }, "okbutton"},
       {"setumeif", [](InfoWindows& w) { w.OpenMachine(0); }, "okbutton"},
       {"setumeif2", [](InfoWindows& w) { w.OpenMachine(1); }, "okbutton"},
       {"versionf", [](InfoWindows& w) { w.OpenVersion(); }, "okbutton"},
       {"salesf", [](InfoWindows& w) { w.OpenSales(); }, "Command1"},
   };
+}
+
+QWidget* Open(const char* name) {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->objectName() == QLatin1String(name) && w->isVisible()) return w;
+  }
+  return nullptr;
+}
+
+TEST_F(OneWindowPerKind, OpeningAgainRaisesItAndOkDestroysIt) {
+  const std::vector<Kind> kinds = Kinds();
   for (const Kind& k : kinds) {
     SCOPED_TRACE(k.name);
     k.open(windows);
@@ -262,6 +296,19 @@ TEST_F(OneWindowPerKind, OpeningAgainRaisesItAndOkDestroysIt) {
   }
   // Each kind on its own: the two descriptions are two windows.
   for (const Kind& k : kinds) EXPECT_EQ(Count(k.name), 1) << k.name;
+}
+
+TEST_F(OneWindowPerKind, EscapeClosesItAsOkDoes) {
+  for (const Kind& k : Kinds()) {
+    SCOPED_TRACE(k.name);
+    k.open(windows);
+    QPointer<QWidget> window(Open(k.name));
+    ASSERT_FALSE(window.isNull());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.data()));
+    QTest::keyClick(window.data(), Qt::Key_Escape);
+    DestroyClosed();
+    EXPECT_TRUE(window.isNull());
+  }
 }
 
 TEST_F(OneWindowPerKind, AnOpenPremiseDialogComesBackAsThePlayerLeftIt) {

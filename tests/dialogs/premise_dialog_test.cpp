@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include "engine/errors.h"
 #include "windows_fixture.h"
@@ -207,6 +208,26 @@ TEST_F(PremiseDialog, AnOverflowIsAnErrorBoxAndWritesNothing) {
   EXPECT_EQ(messages.shown, std::vector<MessageBox>{ErrorBox(ErrorTextFormA(OverflowError()))});
   EXPECT_EQ(sim.zentei, before);
   EXPECT_TRUE(IsOpen());
+}
+
+// Enter in an entry is the OK button; Escape is the close box, which stores
+// nothing.
+TEST_F(PremiseDialog, EnterIsOkAndEscapeIsTheCloseBox) {
+  const struct {
+    Qt::Key key;
+    bool stored;
+  } cases[] = {{Qt::Key_Return, true}, {Qt::Key_Enter, true}, {Qt::Key_Escape, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    sim.zentei.kakuritu = 123;
+    Zenteif& dialog = Open();
+    Type(kEntKakuritu, "300");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QTest::keyClick(dialog.entry(kEntKakuritu), c.key);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(sim.zentei.kakuritu, c.stored ? 300 : 123);
+  }
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 // Places within the panel's inside, and the nominal font size (0: none).

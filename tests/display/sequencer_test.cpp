@@ -247,5 +247,15 @@ TEST_F(Sequencer, ResetPutsTheReelsAtRest) {
   EXPECT_FALSE(display.stage.super[1].visible);
 }
 
+TEST_F(Sequencer, ResetDuringAFlashHidesTheSecondStrips) {
+  Yugi& y = sim.yugi;
+  y.reach = 4;
+  y.phase = 1;
+  for (int i = 0; i < 3000 && !display.stage.second_visible[0]; ++i) display.Tick();
+  ASSERT_TRUE(display.stage.second_visible[0]) << "the reels never flashed";
+  display.Reset();
+  EXPECT_EQ(display.stage.second_visible, (std::array<bool, 3>{}));
+}
+
 }  // namespace
 }  // namespace pokomaru

@@ -1,17 +1,28 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include "engine/history_line.h"
 #include "fakes.h"
+#include "ui/image_control.h"
 #include "ui/layout.h"
+#include "ui/reel_stage.h"
+#include "ui/reel_window.h"
 
 namespace pokomaru::test {
 namespace {
@@ -174,7 +185,111 @@ TEST_P(LayoutAt, EveryControlHasItsPlaceAndFont) {
   EXPECT_EQ(hizuke->font().pointSizeF(), 9.75);
 }
 
+// Qt's own measure of a caption with its border and indent: at most the
+// label's width means no character is cut off.
+TEST_P(LayoutAt, EveryCaptionShowsWhole) {
+  TestWindow w(1, static_cast<int16_t>(GetParam()));
+  for (const QLabel* label : w.form->findChildren<QLabel*>()) {
+    if (label->wordWrap() || label->text().isEmpty()) continue;
+    EXPECT_LE(label->sizeHint().width(), label->width())
+        << label->objectName().toStdString() << " " << label->text().toStdString();
+  }
+}
+
+// Every line the engine can write, with the scroll bar in view: the list never
+// elides, and its widest line still fits beside the scroll bar.
+TEST_P(LayoutAt, HistoryListsShowEveryLineWhole) {
+  TestWindow w(1, static_cast<int16_t>(GetParam()));
+  std::vector<QString> lines;
+  for (float no : {1.f, 9.f, 10.f, 99.f, 100.f, 999.f}) {
+    for (float hour : {0.f, 1.f, 14.f}) {
+      for (float minute : {0.f, 9.f, 10.f, 59.f}) {
+        for (float spins : {0.f, 9.f, 10.f, 99.f, 100.f, 999.f, 1000.f, 9999.f, 12345.f}) {
+          for (int egara = 0; egara <= 12; ++egara) {
+            const std::string line = RirekiNoColumn(no) + RirekiHourColumn(hour) +
+                                     RirekiMinuteColumn(minute) + RirekiSpinsColumn(spins) +
+                                     RirekiSymbolColumn(egara);
+            // Trailing blanks only pad the columns.
+            lines.push_back(QString::fromStdString(line.substr(0, line.find_last_not_of(' ') + 1)));
+          }
+        }
+      }
+    }
+  }
+  w.form->show();
+  for (const char* name : {"rireki", "rireki2"}) {
+    SCOPED_TRACE(name);
+    auto* list = w.form->findChild<QListWidget*>(name);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->textElideMode(), Qt::ElideNone);
+    for (QWidget* p = list; p != w.form.get(); p = p->parentWidget()) p->show();
+    for (int i = 0; i < 30; ++i) list->addItem(lines.back());
+    QApplication::processEvents();
+    ASSERT_TRUE(list->verticalScrollBar()->isVisible());
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const double room = list->viewport()->width() - 2 * margin;
+    const QFontMetricsF metrics(list->font());
+    double widest = 0;
+    for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+    EXPECT_LE(widest, room);
+  }
+  w.form->close();
+}
+
 INSTANTIATE_TEST_SUITE_P(Tpp, LayoutAt, ::testing::Values(15, 12));
+
+bool Dark(QRgb pixel) {
+  return qGray(pixel) < 64;
+}
+
+// A single border is one dark line round the control, also on a white or
+// grey one, and nothing of the border's kind lies inside it.
+TEST(Look, SingleBordersAreOneDarkLineOnAllFourSides) {
+  TestWindow w;
+  const char* bordered[] = {"PictureDigi",    "picrireki",    "PicRireki2",    "pictennai",
+                            "piczentei",      "picgraph(0)",  "pichyouji",     "picruikei",
+                            "LabelReach",     "LabelSerifu",  "rirekimei",     "rirekimei2",
+                            "labelhizuke(7)", "zenteimei(9)", "hyoujimei(13)", "rhyoujimei(14)",
+                            "graphmei(0)",    "graphmei(1)",  "graphmei(2)"};
+  for (const char* name : bordered) {
+    SCOPED_TRACE(name);
+    auto* control = w.form->findChild<QWidget*>(name);
+    ASSERT_NE(control, nullptr);
+    const QImage image = control->grab().toImage();
+    const int right = image.width() - 1;
+    const int bottom = image.height() - 1;
+    int dark_within = 0;
+    for (int x = 0; x <= right; ++x) {
+      ASSERT_TRUE(Dark(image.pixel(x, 0)) && Dark(image.pixel(x, bottom))) << "x " << x;
+      dark_within += x > 0 && x < right && Dark(image.pixel(x, bottom - 1)) ? 1 : 0;
+    }
+    for (int y = 0; y <= bottom; ++y) {
+      ASSERT_TRUE(Dark(image.pixel(0, y)) && Dark(image.pixel(right, y))) << "y " << y;
+    }
+    EXPECT_LT(dark_within, right - 1) << "a second line";
+  }
+}
+
+// The banners' 64 x 20 pictures lie inside their one-pixel border: no column
+// or row of the reels shows through inside the frame.
+TEST(Look, BannerPicturesLieInsideTheirBorder) {
+  TestWindow w;
+  for (std::size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    ImageControl& banner = *w.form->controls().ImageLucky[i];
+    const QImage picture = banner.picture().toImage();
+    ASSERT_EQ(picture.size(), QSize(64, 20));
+    const QImage shown = banner.grab().toImage();
+    ASSERT_EQ(shown.size(), QSize(66, 22));
+    for (int y = 0; y < 22; ++y) {
+      for (int x = 0; x < 66; ++x) {
+        const bool border = x == 0 || y == 0 || x == 65 || y == 21;
+        const QRgb expected = border ? qRgb(0, 0, 0) : picture.pixel(x - 1, y - 1);
+        ASSERT_EQ(shown.pixel(x, y) & 0xFFFFFF, expected & 0xFFFFFF) << x << ", " << y;
+      }
+    }
+  }
+}
 
 TEST(Layout, TwipsPerPixelRoundsHalvesToEven) {
   struct Case {
@@ -216,6 +331,30 @@ TEST(Layout, ClientAreaIsExactCentredAndResizingMovesNothing) {
   EXPECT_EQ(digi->geometry(), digi_before);
   EXPECT_EQ(hyouji->geometry(), hyouji_before);
   form.close();
+}
+
+// After his last hop the running soldier waits at left 106, top -20 until he
+// is placed again: the nine columns of his picture still in the window must
+// show nothing of him.
+TEST(Look, TheSoldierLeavesNoFleckAfterHisHop) {
+  TestWindow w;
+  const MainControls& c = w.form->controls();
+  Stage stage = w.form->display().stage;
+  const QImage without = c.PictureWaku->grab().toImage();
+  stage.super[0] = Sprite{.visible = true,
+                          .left = 106,
+                          .top = -20,
+                          .width = 50,
+                          .height = 50,
+                          .character = Character::kJyubei,
+                          .picture = 4};
+  ShowStage(c, stage);
+  const QImage with = c.PictureWaku->grab().toImage();
+  ASSERT_EQ(with.size(), QSize(115, 96));
+  for (int y = 0; y < 96; ++y) {
+    for (int x = 106; x < 115; ++x)
+      ASSERT_EQ(with.pixel(x, y), without.pixel(x, y)) << x << ", " << y;
+  }
 }
 
 }  // namespace

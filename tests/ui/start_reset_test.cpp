@@ -1,7 +1,9 @@
 #include <ostream>
 #include <string>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -157,6 +159,67 @@ TEST(Start, ErrorInAStageShowsFormBAndKeepsThePhase) {
   w.random.fail = false;
   w.form->Timer1Tick();
   EXPECT_NE(w.form->simulation().yugi.phase, 0);
+}
+
+// Premises the check accepts can still overflow a float in play: the spin's
+// settlement is the overflow error, and no panel shows an infinite figure.
+TEST(Start, AFloatOverflowInPlayIsTheOverflowErrorAndNoPanelShowsIt) {
+  TestWindow w;
+  w.form->simulation().zentei.kaiten = 1e-36f;
+  w.Trigger("b4(0)");
+  w.Trigger("a3");
+  for (int i = 0; i < 20 && w.messages.shown.empty(); ++i) w.Tick();
+  ASSERT_FALSE(w.messages.shown.empty());
+  EXPECT_EQ(w.messages.shown[0].title, "エラー");
+  EXPECT_EQ(w.messages.shown[0].text,
+            "エラー番号  6pokomaru でエラーが発生しました。 \rオーバーフローしました。");
+  EXPECT_EQ(w.form->simulation().yugi.phase, 2);
+  for (const QLineEdit* box : w.form->findChildren<QLineEdit*>()) {
+    EXPECT_FALSE(box->text().contains("inf", Qt::CaseInsensitive)) << Text(box);
+    EXPECT_FALSE(box->text().contains("nan", Qt::CaseInsensitive)) << Text(box);
+  }
+}
+
+// Start clears the statistics, and the list shows it whatever the display
+// mode, although hidden spins are not redrawn.
+TEST(Start, ClearsTheReachListOnScreenInEveryHideMode) {
+  for (const char* mode : {"b4(0)", "b4(1)", "b4(2)"}) {
+    SCOPED_TRACE(mode);
+    TestWindow w(3);
+    const Yugi& y = w.form->simulation().yugi;
+    const MainControls& c = w.form->controls();
+    w.Trigger(mode);
+    w.Trigger("a3");
+    int guard = 0;
+    while (y.reachstat[0][1] == 0 && ++guard < 100000) w.Tick();
+    w.Trigger("b2");  // a refresh: the list shows the counts
+    w.Trigger(mode);
+    ASSERT_NE(c.ListReach->item(11)->text(), "計… 0/ 0");
+    w.Trigger("a4");
+    w.Trigger("a3");
+    EXPECT_EQ(c.ListReach->item(11)->text().toStdString(), "計… 0/ 0");
+    EXPECT_EQ(c.ListReach->currentRow(), -1);
+  }
+}
+
+// A list that selects no line keeps none current when it takes the focus
+// again, as it does after a menu was used: no focus is drawn on a line.
+TEST(Start, ListsWithoutSelectionMakeNoLineCurrentOnFocus) {
+  TestWindow w(3);
+  w.Trigger("b4(0)");
+  w.Trigger("a3");
+  const MainControls& c = w.form->controls();
+  int guard = 0;
+  while (c.rireki->count() == 0 && ++guard < 100000) w.Tick();
+  w.Trigger("b2");  // a refresh that selects nothing
+  for (QListWidget* list : {c.ListReach, c.rireki}) {
+    SCOPED_TRACE(list->objectName().toStdString());
+    ASSERT_GT(list->count(), 0);
+    QFocusEvent focus(QEvent::FocusIn, Qt::PopupFocusReason);
+    QApplication::sendEvent(list, &focus);
+    EXPECT_FALSE(list->currentIndex().isValid());
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+  }
 }
 
 TEST(Reset, ReturnsEveryPanelToItsZeroTexts) {

@@ -42,7 +42,10 @@ bool Take(const Shot& shot, const std::string& outdir) {
   NoMessages messages;
   pokomaru::FormDigi form(random, sound, messages, pokomaru::Layout{15, 15});
   form.show();
-  form.menuItem("a3")->trigger();
+  // The run's state without its timers: the frames are stepped here alone, so
+  // that the event loop run before the grab adds none and the frame taken is
+  // the frame asked for.
+  form.simulation().Start();
   auto& y = form.simulation().yugi;
   for (int tick = 0; tick < 20000; ++tick) {
     form.Timer1Tick();

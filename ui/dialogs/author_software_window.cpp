@@ -59,7 +59,7 @@ Salesf::Salesf(Random& random, MessagePort& messages, const Layout& layout, QWid
   layout.WinPosSet(*this, 487, 350);
   FixSize(*this);
 
-  auto* panel = new PictureBox(this, QStringLiteral("Picture1"), ButtonFace(), true);
+  auto* panel = new PictureBox(this, QStringLiteral("Picture1"), ButtonFace(), Border::kSunken);
   QWidget* inside = panel->inside();
   std::array<QLabel*, 19> labels{};
   for (int i = 0; i < 19; ++i) {

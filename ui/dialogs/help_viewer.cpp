@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTextBrowser>
@@ -13,6 +14,7 @@
 
 #include "ui/data_folders.h"
 #include "ui/dialogs/window_frame.h"
+#include "ui/layout.h"
 
 namespace pokomaru {
 
@@ -79,6 +81,7 @@ HelpViewer::HelpViewer(QStringList folders, QWidget* owner)
   column->addLayout(buttons);
   column->addWidget(browser_);
   resize(640, 560);
+  CentreFrame(*this, owner != nullptr ? owner->frameGeometry() : screen()->geometry());
 }
 
 bool HelpViewer::OpenContents(const QString& name) {

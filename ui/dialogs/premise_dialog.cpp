@@ -3,6 +3,7 @@
 #include <string>
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -129,7 +130,7 @@ Zenteif::Zenteif(Simulation& sim, MessagePort& messages, const Layout& layout, Q
   layout.WinPosSet(*this, 433, 416);
   FixSize(*this);
 
-  auto* panel = new PictureBox(this, QStringLiteral("Picture1"), ButtonFace(), true);
+  auto* panel = new PictureBox(this, QStringLiteral("Picture1"), ButtonFace(), Border::kSunken);
   layout.PosSet(*panel, 385, 377, 24, 16);
   QWidget* inside = panel->inside();
 
@@ -140,7 +141,7 @@ Zenteif::Zenteif(Simulation& sim, MessagePort& messages, const Layout& layout, Q
     auto* label = new QLabel(QString::fromUtf8(kEntries[i].label), inside);
     label->setObjectName(QStringLiteral("labelzentei(%1)").arg(i));
     label->setFont(DesignFont(Face::kG, 10));
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    SetSingleBorder(*label);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     SetBackground(*label, i <= 2 ? kSilver : ButtonFace());
     layout.PosFontSet(*label, 10, 153, 21, 40, 24 + 32 * static_cast<int>(i));
@@ -180,6 +181,16 @@ Zenteif::Zenteif(Simulation& sim, MessagePort& messages, const Layout& layout, Q
   for (std::size_t i = 0; i < kZenteiEntryCount; ++i) ent_[i]->addItems(lists[i]);
   const auto texts = InitialTexts(sim_.genkinki);
   for (std::size_t i = 0; i < kZenteiEntryCount; ++i) SetEntryText(*ent_[i], texts[i]);
+}
+
+void Zenteif::keyPressEvent(QKeyEvent* event) {
+  // An entry's open list takes Enter itself, to choose its item.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    event->accept();
+    OkClick();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void Zenteif::OkClick() {

@@ -24,6 +24,11 @@ class Zenteif final : public QWidget {
   QComboBox* entry(ZenteiEntry e) const { return ent_[e]; }
   QPushButton* okbutton() const { return okbutton_; }
 
+ protected:
+  // Enter in an entry is the OK button, as in any dialog; Escape is the close
+  // box (window_frame.h).
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   void OkClick();
 

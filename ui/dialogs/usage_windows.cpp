@@ -105,7 +105,7 @@ QWidget* Build(const TextWindow& w, const Layout& layout, QWidget* owner) {
   layout.WinPosSet(*window, w.client.width(), w.client.height());
   FixSize(*window);
 
-  auto* panel = new PictureBox(window, QStringLiteral("Picture1"), ButtonFace(), true);
+  auto* panel = new PictureBox(window, QStringLiteral("Picture1"), ButtonFace(), Border::kSingle);
   layout.PosSet(*panel, w.panel.width(), w.panel.height(), w.panel.left(), w.panel.top());
   QWidget* inside = panel->inside();
 

@@ -44,9 +44,9 @@ QWidget* NewVersionf(const Layout& layout, QWidget* owner) {
   layout.WinPosSet(*window, 392, 327);
   FixSize(*window);
 
-  auto* outer = new PictureBox(window, QStringLiteral("Picture2"), ButtonFace(), true);
+  auto* outer = new PictureBox(window, QStringLiteral("Picture2"), ButtonFace(), Border::kSunken);
   QWidget* inside = outer->inside();
-  auto* notice = new PictureBox(inside, QStringLiteral("Picture1"), kNoticeYellow, true);
+  auto* notice = new PictureBox(inside, QStringLiteral("Picture1"), kNoticeYellow, Border::kSunken);
   layout.PosSet(*notice, 289, 105, 16, 104);
   layout.PosSet(*outer, 329, 273, 32, 24);
 

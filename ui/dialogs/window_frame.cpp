@@ -1,6 +1,8 @@
 #include "ui/dialogs/window_frame.h"
 
 #include <QIcon>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QWidget>
 
 #include "ui/picture_box.h"
@@ -27,6 +29,10 @@ void SetUpWindow(QWidget& window, const char* name, const QString& caption, cons
   const QPixmap picture = IconPicture(icon);
   if (!picture.isNull()) window.setWindowIcon(QIcon(picture));
   SetBackground(window, WindowColour());
+  // Escape closes the window as its close box does, and as the information
+  // windows' OK does; an entry's open list takes it first.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
+  QObject::connect(escape, &QShortcut::activated, &window, &QWidget::close);
 }
 
 void FixSize(QWidget& window) {

@@ -25,7 +25,7 @@ QPixmap IconPicture(const char* name);
 
 // A window of its own (also when it has an owner) with a fixed dialog frame
 // (no minimise or maximise), destroyed when it closes, with its name,
-// caption, icon and background.
+// caption, icon and background; Escape closes it.
 void SetUpWindow(QWidget& window, const char* name, const QString& caption, const char* icon);
 
 // Keeps the client size the window has now. Called after WinPosSet.

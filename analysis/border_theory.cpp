@@ -1,0 +1,63 @@
+#include "analysis/border_theory.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/numbers.h"
+
+namespace pokomaru::analysis {
+namespace {
+
+// A normal-mode spin hits when Int(R × kakuritu × 10 + 1) is at most 10.
+double NormalHitChance(const Zentei& z) {
+  return std::min(1.0, 1.0 / z.kakuritu);
+}
+
+double KakuhenChance(const Zentei& z) {
+  if (z.kakuhenritu == 2.17f) return 6.0 / 13.0;
+  return std::min(1.0, 1.0 / z.kakuhenritu);
+}
+
+// The longest chain: the draw is free while the jackpots already in the chain
+// stay below limiter − 1 (as a float), and forced non-確変 from there on.
+double LongestChain(const Zentei& z) {
+  const float b = z.limiter - 1;
+  return (b <= 0 ? 0.0 : std::ceil(static_cast<double>(b))) + 1;
+}
+
+// The chance of a jackpot within a cash machine's 時短: 100 spins after the
+// 確変 symbols 1, 3 and 5, 200 after 7, 印篭 and 殿丸, each half of the six.
+double JitanJackpotChance(double p) {
+  const double miss = 1.0 - p;
+  return 0.5 * (1.0 - std::pow(miss, 100)) + 0.5 * (1.0 - std::pow(miss, 200));
+}
+
+}  // namespace
+
+BorderTheory ClosedForm(int16_t genkinki, const Zentei& z) {
+  BorderTheory t;
+  const double p = NormalHitChance(z);
+  t.spins_per_first_hit = 1.0 / p;
+  t.kakuhen_chance = KakuhenChance(z);
+  // CR 確変 has no spin limit and ends only at a jackpot.
+  t.run_jackpot_chance = genkinki == kCashMachine ? JitanJackpotChance(p) : 1.0;
+
+  // Jackpot j of a chain comes with chance r^(j-1), r the chance that a
+  // jackpot continues the run and the run brings the next one.
+  const double r = t.kakuhen_chance * t.run_jackpot_chance;
+  const double longest = LongestChain(z);
+  t.jackpots_per_first_hit = r == 1 ? longest : (1 - std::pow(r, longest)) / (1 - r);
+  // Spins in 確変 or 時短 cost nothing, so the chain's payout is all gain.
+  t.balls_per_first_hit = z.dedama * t.jackpots_per_first_hit;
+  t.border_4yen = t.spins_per_first_hit / (t.balls_per_first_hit / 250);
+  t.border_cash = t.border_4yen * 4 / z.kankin;
+
+  // The same expressions as the settlement's, so the float rounding agrees.
+  t.yen_per_spin = Int(1000 / z.kaiten + 0.5);
+  t.balls_per_spin = Int(250 / z.kaiten + 0.5);
+  t.spins_per_1000yen_cash = 1000 / t.yen_per_spin;
+  t.spins_per_1000yen_balls = 250 / t.balls_per_spin;
+  return t;
+}
+
+}  // namespace pokomaru::analysis

@@ -1,0 +1,89 @@
+#include "analysis/estimates.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace pokomaru::analysis {
+namespace {
+
+constexpr double kZ = 1.959963984540054;  // the normal 97.5 % point
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+}  // namespace
+
+void RatioSums::Add(double x, double y) {
+  sx += x;
+  sy += y;
+  sxx += x * x;
+  syy += y * y;
+  sxy += x * y;
+}
+
+void RatioSums::Merge(const RatioSums& o) {
+  sx += o.sx;
+  sy += o.sy;
+  sxx += o.sxx;
+  syy += o.syy;
+  sxy += o.sxy;
+}
+
+Interval RatioInterval(double n, const RatioSums& s) {
+  if (n < 1 || s.sx == 0) return {kNaN, kNaN, kNaN};
+  const double r = s.sy / s.sx;
+  if (n < 2) return {r, kNaN, kNaN};
+  // Var of the residuals y − r·x, expanded so that the sums suffice.
+  const double residual = std::max(0.0, s.syy - 2 * r * s.sxy + r * r * s.sxx);
+  const double mean_x = s.sx / n;
+  const double se = std::sqrt(residual / (n * (n - 1))) / std::abs(mean_x);
+  return {r, r - kZ * se, r + kZ * se};
+}
+
+Interval ShareInterval(double n, double k) {
+  if (n < 1) return {kNaN, kNaN, kNaN};
+  const double p = k / n;
+  const double z2 = kZ * kZ;
+  const double centre = (p + z2 / (2 * n)) / (1 + z2 / n);
+  const double half = kZ / (1 + z2 / n) * std::sqrt(p * (1 - p) / n + z2 / (4 * n * n));
+  return {p, centre - half, centre + half};
+}
+
+void DaySums::Add(const DayFigures& d) {
+  days += 1;
+  if (d.balance > 0) ahead += 1;
+  per_day.Add(1, d.balance);
+  per_spin.Add(d.spins, d.balance);
+  per_hour.Add(d.hours, d.balance);
+  jackpots.Add(d.first_hits, d.jackpots);
+  spins_per_hit.Add(d.first_hits, d.normal_spins);
+  spins_per_jackpot.Add(d.jackpots, d.normal_spins);
+  cash_share.Add(d.paid_spins, d.cash_spins);
+}
+
+void DaySums::Merge(const DaySums& o) {
+  days += o.days;
+  ahead += o.ahead;
+  per_day.Merge(o.per_day);
+  per_spin.Merge(o.per_spin);
+  per_hour.Merge(o.per_hour);
+  jackpots.Merge(o.jackpots);
+  spins_per_hit.Merge(o.spins_per_hit);
+  spins_per_jackpot.Merge(o.spins_per_jackpot);
+  cash_share.Merge(o.cash_share);
+}
+
+DayEstimates Estimate(const DaySums& s) {
+  DayEstimates e;
+  e.days = s.days;
+  e.balance_per_spin = RatioInterval(s.days, s.per_spin);
+  e.balance_per_day = RatioInterval(s.days, s.per_day);
+  e.balance_per_hour = RatioInterval(s.days, s.per_hour);
+  e.ahead_share = ShareInterval(s.days, s.ahead);
+  e.cash_spin_share = RatioInterval(s.days, s.cash_share);
+  e.jackpots_per_first_hit = RatioInterval(s.days, s.jackpots);
+  e.spins_per_first_hit = RatioInterval(s.days, s.spins_per_hit);
+  e.normal_spins_per_jackpot = RatioInterval(s.days, s.spins_per_jackpot);
+  return e;
+}
+
+}  // namespace pokomaru::analysis

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+
+#include "analysis/day_sampler.h"
+
+namespace pokomaru::analysis {
+
+// An estimate with its 95 % confidence interval.
+struct Interval {
+  double value = 0;
+  double lo = 0;
+  double hi = 0;
+};
+
+// Sums over days of y and of x for a ratio Σy / Σx; with x = 1 a plain mean.
+struct RatioSums {
+  double sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
+  void Add(double x, double y);
+  void Merge(const RatioSums& other);
+};
+
+// Σy / Σx over n days with the delta method's normal interval, which fits
+// because the days are independent and each sum is over thousands of them.
+Interval RatioInterval(double n, const RatioSums& sums);
+
+// A share of successes with the Wilson score interval, which stays inside
+// [0, 1] and holds up for shares near either end.
+Interval ShareInterval(double n, double successes);
+
+// Everything the estimates need, summed over days in the order they were
+// added; merging blocks in a fixed order keeps the result exact to the bit.
+struct DaySums {
+  double days = 0;
+  double ahead = 0;
+  RatioSums per_day;            // balance / 1
+  RatioSums per_spin;           // balance / spins
+  RatioSums per_hour;           // balance / hours
+  RatioSums jackpots;           // jackpots / first hits
+  RatioSums spins_per_hit;      // normal spins / first hits
+  RatioSums spins_per_jackpot;  // normal spins / jackpots, what the border is made of
+  RatioSums cash_share;         // cash spins / paid spins
+  void Add(const DayFigures& day);
+  void Merge(const DaySums& other);
+};
+
+struct DayEstimates {
+  double days = 0;
+  Interval balance_per_spin;
+  Interval balance_per_day;
+  Interval balance_per_hour;
+  Interval ahead_share;  // a day ends with a balance above zero
+  Interval cash_spin_share;
+  Interval jackpots_per_first_hit;
+  Interval spins_per_first_hit;
+  Interval normal_spins_per_jackpot;
+};
+
+DayEstimates Estimate(const DaySums& sums);
+
+}  // namespace pokomaru::analysis

@@ -1,0 +1,107 @@
+#include "analysis/sweep.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "analysis/day_sampler.h"
+#include "analysis/parallel.h"
+
+namespace pokomaru::analysis {
+namespace {
+
+// Enough days for a block to outweigh setting up its simulation, few enough
+// that the blocks spread evenly over the threads.
+constexpr uint64_t kBlockDays = 256;
+
+// The t in [0, 1] where a + t·(b − a) <= 0, as an interval; empty when none.
+struct Span {
+  double from = 1, to = 0;
+  bool empty() const { return from > to; }
+};
+Span NonPositive(double a, double b) {
+  if (a <= 0 && b <= 0) return {0, 1};
+  if (a > 0 && b > 0) return {};
+  const double t = a / (a - b);
+  return a <= 0 ? Span{0, t} : Span{t, 1};
+}
+
+}  // namespace
+
+std::vector<DaySums> SimulatePoints(const PointsRun& run, const DaysTick& tick) {
+  const uint64_t blocks = (run.days + kBlockDays - 1) / kBlockDays;
+  const uint64_t items = blocks * run.points.size();
+  std::vector<DaySums> sums(items);
+  std::atomic<uint64_t> done{0};
+  std::atomic<uint64_t> spins{0};
+  std::atomic<bool> finished{false};
+
+  std::thread ticker;
+  if (tick) {
+    ticker = std::thread([&] {
+      while (!finished.load()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        if (!finished.load()) tick(done.load(), spins.load());
+      }
+    });
+  }
+  try {
+    RunIndexed(items, run.threads, [&](uint64_t item) {
+      const uint64_t point = item / blocks;
+      const uint64_t first = (item % blocks) * kBlockDays;
+      const uint64_t last = std::min(run.days, first + kBlockDays);
+      DaySampler sampler(run.genkinki, run.points[point]);
+      for (uint64_t d = first; d < last; ++d) {
+        if (run.stop && run.stop()) return;
+        const DayFigures day = sampler.PlayDay(run.first_seed + d);
+        sums[item].Add(day);
+        done.fetch_add(1, std::memory_order_relaxed);
+        spins.fetch_add(static_cast<uint64_t>(day.spins), std::memory_order_relaxed);
+      }
+    });
+  } catch (...) {
+    finished = true;
+    if (ticker.joinable()) ticker.join();
+    throw;
+  }
+  finished = true;
+  if (ticker.joinable()) ticker.join();
+
+  std::vector<DaySums> out(run.points.size());
+  for (uint64_t item = 0; item < items; ++item) out[item / blocks].Merge(sums[item]);
+  return out;
+}
+
+ZeroCrossing FindZeroCrossing(const std::vector<double>& x, const std::vector<Interval>& y) {
+  if (x.size() != y.size()) throw std::invalid_argument("a value for every point");
+  ZeroCrossing c;
+  for (std::size_t i = 0; i + 1 < x.size() && !c.value; ++i) {
+    const double a = y[i].value, b = y[i + 1].value;
+    if (a == 0) {
+      c.value = x[i];
+    } else if ((a < 0) != (b < 0) || b == 0) {
+      c.value = x[i] + (x[i + 1] - x[i]) * a / (a - b);
+    }
+  }
+  if (x.size() == 1 && y[0].value == 0) c.value = x[0];
+
+  // The set where lo <= 0 <= hi, segment by segment.
+  std::optional<double> from, to;
+  for (std::size_t i = 0; i + 1 < x.size(); ++i) {
+    const Span lo = NonPositive(y[i].lo, y[i + 1].lo);
+    const Span hi = NonPositive(-y[i].hi, -y[i + 1].hi);
+    const Span both{std::max(lo.from, hi.from), std::min(lo.to, hi.to)};
+    if (both.empty()) continue;
+    const double a = x[i] + (x[i + 1] - x[i]) * both.from;
+    const double b = x[i] + (x[i + 1] - x[i]) * both.to;
+    if (!from || a < *from) from = a;
+    if (!to || b > *to) to = b;
+  }
+  if (from && *from > x.front()) c.lo = from;
+  if (to && *to < x.back()) c.hi = to;
+  return c;
+}
+
+}  // namespace pokomaru::analysis

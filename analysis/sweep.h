@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "analysis/estimates.h"
+#include "engine/zentei.h"
+
+namespace pokomaru::analysis {
+
+// Days of one premise set each: day d plays with seed first_seed + d at every
+// point, so neighbouring points differ by their premises and not by their luck
+// (common random numbers), and the sums are the same for any thread count.
+struct PointsRun {
+  int16_t genkinki = kCrVersion;
+  std::vector<Zentei> points;
+  uint64_t days = 1;
+  uint64_t first_seed = 0;
+  unsigned threads = 1;
+  // Asked between days from every thread; once true the run stops early and
+  // its sums are incomplete.
+  std::function<bool()> stop;
+};
+
+// Called from a watching thread of its own a few times a second: days played
+// so far over all points, and their spins.
+using DaysTick = std::function<void(uint64_t days, uint64_t spins)>;
+
+std::vector<DaySums> SimulatePoints(const PointsRun& run, const DaysTick& tick = {});
+
+// Where a curve that is known at ascending x crosses zero.
+struct ZeroCrossing {
+  std::optional<double> value;  // the estimate, linear between the straddling points
+  // The x at which zero lies inside the points' intervals, joined linearly:
+  // the interval of the crossing. Missing where that set reaches the end of
+  // the range, for the bound then lies beyond it.
+  std::optional<double> lo;
+  std::optional<double> hi;
+};
+
+ZeroCrossing FindZeroCrossing(const std::vector<double>& x, const std::vector<Interval>& y);
+
+}  // namespace pokomaru::analysis

@@ -1,0 +1,267 @@
+#include "cli/analysis_commands.h"
+
+#include <array>
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "analysis/border_theory.h"
+#include "analysis/sweep.h"
+#include "cli/border_report.h"
+#include "cli/plot_options.h"
+#include "cli/progress.h"
+#include "cli/record_writer.h"
+#include "cli/sweep_axes.h"
+#include "cli/text_format.h"
+#include "engine/numbers.h"
+#include "plot/charts.h"
+
+namespace pokomaru::cli {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+constexpr std::array<Column, 5> kBorderColumns = {{
+    {"figure", 24},
+    {"closed_form", 13},
+    {"simulated", 13},
+    {"simulated_lo", 13},
+    {"simulated_hi", 13},
+}};
+
+constexpr std::array<Column, 8> kPointColumns = {{
+    {"kaiten", 7},
+    {"kankin", 7},
+    {"balance_per_day", 16},
+    {"balance_per_day_lo", 19},
+    {"balance_per_day_hi", 19},
+    {"per_hour", 9},
+    {"per_hour_lo", 12},
+    {"per_hour_hi", 12},
+}};
+
+// The table shows as many decimals as a figure of that size needs to be read;
+// the data formats carry the full value.
+std::string TableText(double x) {
+  if (!std::isfinite(x)) return "-";
+  const double a = std::abs(x);
+  if (a >= 1000 || x == std::round(x)) return FormatFigure(x);
+  return FixedText(x, a >= 10 ? 2 : 4);
+}
+
+Cell Figure(double x, OutputFormat format) {
+  return format == OutputFormat::kTable ? Cell::Text(TableText(x)) : Cell::Real(x);
+}
+
+Cell Yen(double x, OutputFormat format) {
+  return format == OutputFormat::kTable ? Cell::Text(std::isfinite(x) ? FormatFigure(x) : "-")
+                                        : Cell::Real(x);
+}
+
+// A premise value as given: the float's shortest decimal.
+Cell Premise(float x, OutputFormat format) {
+  const double v = FloatAsDecimal(x);
+  return format == OutputFormat::kTable ? Cell::Text(DecimalText(v, 7)) : Cell::Real(v);
+}
+
+nlohmann::ordered_json IntervalObject(const analysis::Interval& i) {
+  return {{"value", JsonValue(i.value)}, {"lo", JsonValue(i.lo)}, {"hi", JsonValue(i.hi)}};
+}
+
+// The days of every point, with the progress line and a stop on a signal.
+std::vector<analysis::DaySums> PlayPoints(int16_t genkinki, std::vector<Zentei> points,
+                                          uint64_t days, uint64_t seed, AnalysisOutputs& io) {
+  analysis::PointsRun run;
+  run.genkinki = genkinki;
+  run.points = std::move(points);
+  run.days = days;
+  run.first_seed = seed;
+  run.threads = static_cast<unsigned>(io.threads);
+  if (io.interrupted) {
+    run.stop = [&io] { return io.interrupted->load(std::memory_order_relaxed) != 0; };
+  }
+  Progress progress(io.err, io.progress, "day", days * run.points.size());
+  std::vector<analysis::DaySums> sums = analysis::SimulatePoints(
+      run, [&](uint64_t done, uint64_t spins) { progress.Update(done, spins); });
+  progress.Finish();
+  return sums;
+}
+
+bool Interrupted(const AnalysisOutputs& io) {
+  return io.interrupted && io.interrupted->load(std::memory_order_relaxed) != 0;
+}
+
+void WriteSummary(OutputFile* file, const nlohmann::ordered_json& run,
+                  const nlohmann::ordered_json& summary) {
+  if (file == nullptr) return;
+  nlohmann::ordered_json document;
+  document["run"] = run;
+  document["summary"] = summary;
+  file->stream() << document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+}
+
+struct Point {
+  Premises premises;
+  double kaiten = 0;
+  double kankin = 0;
+};
+
+// Every kaiten at every kankin, kankin outermost, each premise set through
+// the premise check like any other.
+std::vector<Point> SweepPoints(const Options& options, const Premises& base) {
+  const std::vector<double> kaiten = options.sweep_kaiten.empty()
+                                         ? std::vector<double>{FloatAsDecimal(base.zentei.kaiten)}
+                                         : options.sweep_kaiten;
+  const std::vector<double> kankin = options.sweep_kankin.empty()
+                                         ? std::vector<double>{FloatAsDecimal(base.zentei.kankin)}
+                                         : options.sweep_kankin;
+  std::vector<Point> points;
+  for (double rate : kankin) {
+    for (double spins : kaiten) {
+      Options o = options;
+      o.premises[kEntKaiten] = PremiseText(spins);
+      o.premises[kEntKankin] = PremiseText(rate);
+      CheckedPremises checked = CheckPremises(o);
+      if (!checked.messages.empty()) {
+        throw std::invalid_argument("sweep point kaiten " + PremiseText(spins) + ", kankin " +
+                                    PremiseText(rate) + ": " + checked.messages.front());
+      }
+      points.push_back({checked.premises, spins, rate});
+    }
+  }
+  return points;
+}
+
+}  // namespace
+
+void RunBorder(const Options& options, const Premises& premises, nlohmann::ordered_json run,
+               uint64_t seed, AnalysisOutputs& io) {
+  run["command"] = "border";
+  const analysis::BorderTheory theory = analysis::ClosedForm(premises.genkinki, premises.zentei);
+  const std::vector<analysis::DaySums> sums =
+      PlayPoints(premises.genkinki, {premises.zentei}, options.days, seed, io);
+  if (Interrupted(io)) return;
+  const analysis::DayEstimates simulated = analysis::Estimate(sums.front());
+  const std::vector<BorderFigure> figures = BorderFigures(premises.zentei, theory, simulated);
+
+  RecordWriter writer(io.records, options.format, "border", kBorderColumns);
+  writer.Begin(run);
+  nlohmann::ordered_json closed;
+  nlohmann::ordered_json sim;
+  for (const BorderFigure& f : figures) {
+    const analysis::Interval s = f.simulated.value_or(analysis::Interval{kNaN, kNaN, kNaN});
+    const std::array<Cell, kBorderColumns.size()> cells = {
+        Cell::Text(std::string(f.figure)), Figure(f.closed_form.value_or(kNaN), options.format),
+        Figure(s.value, options.format),   Figure(s.lo, options.format),
+        Figure(s.hi, options.format),
+    };
+    writer.Row(cells);
+    if (f.closed_form) closed[std::string(f.figure)] = JsonValue(*f.closed_form);
+    if (f.simulated) sim[std::string(f.figure)] = IntervalObject(*f.simulated);
+  }
+  nlohmann::ordered_json summary;
+  summary["closed_form"] = closed;
+  summary["simulated"] = sim;
+  writer.End(nullptr);
+  WriteSummary(io.summary, run, summary);
+}
+
+void RunSweep(const Options& options, const Premises& premises, nlohmann::ordered_json run,
+              uint64_t seed, AnalysisOutputs& io) {
+  const std::vector<Point> points = SweepPoints(options, premises);
+  run["command"] = "sweep";
+  nlohmann::ordered_json axes;
+  if (!options.sweep_kaiten.empty()) axes["kaiten"] = options.sweep_kaiten;
+  if (!options.sweep_kankin.empty()) axes["kankin"] = options.sweep_kankin;
+  run["sweep"] = axes;
+
+  std::vector<Zentei> zentei;
+  for (const Point& p : points) zentei.push_back(p.premises.zentei);
+  const std::vector<analysis::DaySums> sums =
+      PlayPoints(premises.genkinki, zentei, options.days, seed, io);
+  if (Interrupted(io)) return;
+
+  RecordWriter writer(io.records, options.format, "points", kPointColumns);
+  writer.Begin(run);
+  std::vector<analysis::DayEstimates> estimates;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const analysis::DayEstimates e = analysis::Estimate(sums[i]);
+    estimates.push_back(e);
+    const Zentei& z = points[i].premises.zentei;
+    const std::array<Cell, kPointColumns.size()> cells = {
+        Premise(z.kaiten, options.format),
+        Premise(z.kankin, options.format),
+        Yen(e.balance_per_day.value, options.format),
+        Yen(e.balance_per_day.lo, options.format),
+        Yen(e.balance_per_day.hi, options.format),
+        Yen(e.balance_per_hour.value, options.format),
+        Yen(e.balance_per_hour.lo, options.format),
+        Yen(e.balance_per_hour.hi, options.format),
+    };
+    writer.Row(cells);
+  }
+
+  // The border runs along kaiten when it is swept, one per kankin; else along
+  // kankin. A single point has none.
+  const bool along_kaiten = options.sweep_kaiten.size() > 1 || options.sweep_kankin.size() <= 1;
+  const std::size_t per_line =
+      along_kaiten ? std::max<std::size_t>(options.sweep_kaiten.size(), 1) : points.size();
+  nlohmann::ordered_json borders = nlohmann::ordered_json::array();
+  std::vector<plot::SweepCurve> curves;
+  std::string below_table;
+  for (std::size_t first = 0; first < points.size(); first += per_line) {
+    plot::SweepCurve curve;
+    for (std::size_t i = first; i < first + per_line; ++i) {
+      curve.x.push_back(along_kaiten ? points[i].kaiten : points[i].kankin);
+      curve.y.push_back(estimates[i].balance_per_day);
+    }
+    curve.border = analysis::FindZeroCrossing(curve.x, curve.y);
+    const double fixed = along_kaiten ? points[first].kankin : points[first].kaiten;
+    if (along_kaiten && options.sweep_kankin.size() > 1) {
+      curve.label = "換金" + PremiseText(fixed) + "円";
+    }
+    nlohmann::ordered_json b;
+    b["along"] = along_kaiten ? "kaiten" : "kankin";
+    b[along_kaiten ? "kankin" : "kaiten"] = JsonValue(fixed);
+    const auto opt = [](const std::optional<double>& v) { return v ? JsonValue(*v) : nullptr; };
+    b["border"] = opt(curve.border.value);
+    b["border_lo"] = opt(curve.border.lo);
+    b["border_hi"] = opt(curve.border.hi);
+    borders.push_back(b);
+
+    const auto text = [](const std::optional<double>& v, const char* open) {
+      return v ? FixedText(*v, 2) : std::string(open);
+    };
+    below_table += "border along " + std::string(along_kaiten ? "kaiten" : "kankin") + " at " +
+                   (along_kaiten ? "kankin " : "kaiten ") + PremiseText(fixed) + ": ";
+    below_table += curve.border.value ? text(curve.border.value, "") + " (95 % " +
+                                            text(curve.border.lo, "below the range") + " to " +
+                                            text(curve.border.hi, "above the range") + ")\n"
+                                      : "none within the range\n";
+    curves.push_back(std::move(curve));
+  }
+  nlohmann::ordered_json summary;
+  summary["borders"] = borders;
+  writer.End(&summary);
+  if (options.format == OutputFormat::kTable) {
+    io.records << '\n' << below_table;
+  } else {
+    io.err << below_table;
+  }
+  WriteSummary(io.summary, run, summary);
+
+  if (!options.plot.empty()) {
+    plot::SweepChart chart;
+    chart.title = PlotTitle(
+        premises.genkinki, premises.zentei,
+        "各点" + FormatFigure(static_cast<double>(options.days)) + "日",
+        {.kaiten = along_kaiten, .kankin = !along_kaiten || options.sweep_kankin.size() > 1});
+    chart.x_label = along_kaiten ? plot::kKaitenLabel : plot::kKankinLabel;
+    chart.curves = std::move(curves);
+    plot::Render(chart, {options.plot_width, options.plot_height}, options.plot);
+  }
+}
+
+}  // namespace pokomaru::cli

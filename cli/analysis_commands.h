@@ -1,0 +1,37 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "cli/options.h"
+#include "cli/output_file.h"
+#include "cli/premises.h"
+
+namespace pokomaru::cli {
+
+// Where the analyst's subcommands write, and what they learn from their
+// surroundings.
+struct AnalysisOutputs {
+  std::ostream& records;
+  OutputFile* summary = nullptr;
+  std::ostream& err;
+  bool progress = false;
+  uint64_t threads = 1;
+  // Set by a signal handler: the days stop, nothing more is written, and the
+  // caller reports the interruption.
+  const std::atomic<int>* interrupted = nullptr;
+};
+
+// `pokosim border`: the closed form beside the simulated figures, one record
+// per figure. Day d plays with seed + d.
+void RunBorder(const Options& options, const Premises& premises, nlohmann::ordered_json run,
+               uint64_t seed, AnalysisOutputs& outputs);
+
+// `pokosim sweep`: one record per point, the borders in the summary (and below
+// the table), the chart to --plot. Every point plays days seed + d.
+void RunSweep(const Options& options, const Premises& premises, nlohmann::ordered_json run,
+              uint64_t seed, AnalysisOutputs& outputs);
+
+}  // namespace pokomaru::cli

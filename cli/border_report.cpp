@@ -1,0 +1,37 @@
+#include "cli/border_report.h"
+
+namespace pokomaru::cli {
+namespace {
+
+analysis::Interval Scaled(const analysis::Interval& i, double k) {
+  return {i.value * k, i.lo * k, i.hi * k};
+}
+
+}  // namespace
+
+std::vector<BorderFigure> BorderFigures(const Zentei& z, const analysis::BorderTheory& t,
+                                        const analysis::DayEstimates& s) {
+  // The border is 250 × normal spins / (dedama × jackpots): a ratio of sums
+  // over days, so its interval is that ratio's.
+  const analysis::Interval border_4yen = Scaled(s.normal_spins_per_jackpot, 250 / z.dedama);
+  return {
+      {"spins_per_first_hit", t.spins_per_first_hit, s.spins_per_first_hit},
+      {"kakuhen_chance", t.kakuhen_chance, std::nullopt},
+      {"run_jackpot_chance", t.run_jackpot_chance, std::nullopt},
+      {"jackpots_per_first_hit", t.jackpots_per_first_hit, s.jackpots_per_first_hit},
+      {"balls_per_first_hit", t.balls_per_first_hit, Scaled(s.jackpots_per_first_hit, z.dedama)},
+      {"border_4yen", t.border_4yen, border_4yen},
+      {"border_cash", t.border_cash, Scaled(border_4yen, 4 / z.kankin)},
+      {"yen_per_spin", t.yen_per_spin, std::nullopt},
+      {"balls_per_spin", t.balls_per_spin, std::nullopt},
+      {"spins_per_1000yen_cash", t.spins_per_1000yen_cash, std::nullopt},
+      {"spins_per_1000yen_balls", t.spins_per_1000yen_balls, std::nullopt},
+      {"balance_per_spin", std::nullopt, s.balance_per_spin},
+      {"balance_per_day", std::nullopt, s.balance_per_day},
+      {"balance_per_hour", std::nullopt, s.balance_per_hour},
+      {"cash_spin_share", std::nullopt, s.cash_spin_share},
+      {"ahead_share", std::nullopt, s.ahead_share},
+  };
+}
+
+}  // namespace pokomaru::cli

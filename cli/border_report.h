@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "analysis/border_theory.h"
+#include "analysis/estimates.h"
+#include "engine/zentei.h"
+
+namespace pokomaru::cli {
+
+// One figure of `pokosim border`: its closed form and its simulated estimate
+// with the 95 % interval, each missing where the figure has none.
+struct BorderFigure {
+  std::string_view figure;
+  std::optional<double> closed_form;
+  std::optional<analysis::Interval> simulated;
+};
+
+// The closed form's figures beside the same under the full rules, then what
+// only the simulation tells.
+std::vector<BorderFigure> BorderFigures(const Zentei& zentei, const analysis::BorderTheory& theory,
+                                        const analysis::DayEstimates& simulated);
+
+}  // namespace pokomaru::cli

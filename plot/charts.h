@@ -1,0 +1,66 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "analysis/estimates.h"
+#include "analysis/sweep.h"
+#include "plot/axes.h"
+
+namespace pokomaru::plot {
+
+struct Size {
+  int width = 800;
+  int height = 500;
+};
+
+// One player's days: each day's balance as a bar, the running total as a line.
+struct DaysChart {
+  std::string title;
+  std::vector<double> day_balance;  // day 1 first
+};
+
+// How the players' running totals spread at the end of one day.
+struct Band {
+  double p5 = 0, p25 = 0, median = 0, p75 = 0, p95 = 0, mean = 0;
+};
+
+// Many players' running totals: the 5–95 and 25–75 % bands, median and mean.
+struct PlayersChart {
+  std::string title;
+  std::vector<Band> bands;  // day 1 first
+};
+
+// The day balance against one premise, with its intervals and zero crossing.
+struct SweepCurve {
+  std::string label;  // told apart in the legend when there are several
+  std::vector<double> x;
+  std::vector<analysis::Interval> y;
+  analysis::ZeroCrossing border;
+};
+struct SweepChart {
+  std::string title;
+  std::string x_label;
+  std::vector<SweepCurve> curves;
+};
+
+// Where the chart's axes put data on a picture of that size; what Render draws.
+Axes Layout(const DaysChart& chart, Size size);
+Axes Layout(const PlayersChart& chart, Size size);
+Axes Layout(const SweepChart& chart, Size size);
+
+// Draws the chart into `file`, PNG or SVG by its name. Throws
+// std::invalid_argument for another name, std::runtime_error when the file
+// cannot be written.
+void Render(const DaysChart& chart, Size size, const std::filesystem::path& file);
+void Render(const PlayersChart& chart, Size size, const std::filesystem::path& file);
+void Render(const SweepChart& chart, Size size, const std::filesystem::path& file);
+
+// The axis labels.
+inline constexpr const char* kDayLabel = "日";
+inline constexpr const char* kBalanceLabel = "収支(円)";
+inline constexpr const char* kKaitenLabel = "回転率(回/千円)";
+inline constexpr const char* kKankinLabel = "換金率(円/玉)";
+
+}  // namespace pokomaru::plot

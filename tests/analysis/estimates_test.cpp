@@ -1,0 +1,82 @@
+#include "analysis/estimates.h"
+
+#include <gtest/gtest.h>
+
+namespace pokomaru::analysis {
+namespace {
+
+TEST(EstimatesTest, MeanIntervalIsTheNormalOneOnTheSampleDeviation) {
+  RatioSums s;
+  for (double y : {1.0, 2.0, 3.0, 4.0}) s.Add(1, y);
+  const Interval i = RatioInterval(4, s);
+  // sd = 1.2910, se = 0.6455
+  EXPECT_DOUBLE_EQ(i.value, 2.5);
+  EXPECT_NEAR(i.lo, 2.5 - 1.959964 * 0.6454972, 1e-6);
+  EXPECT_NEAR(i.hi, 2.5 + 1.959964 * 0.6454972, 1e-6);
+}
+
+TEST(EstimatesTest, RatioIntervalIsZeroWideWhenEveryDayHasTheSameRatio) {
+  RatioSums s;
+  for (double x : {100.0, 250.0, 40.0}) s.Add(x, -3 * x);
+  const Interval i = RatioInterval(3, s);
+  EXPECT_DOUBLE_EQ(i.value, -3);
+  EXPECT_NEAR(i.lo, -3, 1e-9);
+  EXPECT_NEAR(i.hi, -3, 1e-9);
+}
+
+TEST(EstimatesTest, RatioIntervalFollowsTheDeltaMethod) {
+  // y − r·x residuals: r = 10/10 = 1, residuals 1, −1 → Σ² = 2, n = 2,
+  // se = √(2 / 2) / 5 = 0.2
+  RatioSums s;
+  s.Add(4, 5);
+  s.Add(6, 5);
+  const Interval i = RatioInterval(2, s);
+  EXPECT_DOUBLE_EQ(i.value, 1);
+  EXPECT_NEAR(i.hi - i.value, 1.959964 * 0.2, 1e-6);
+}
+
+TEST(EstimatesTest, ShareIntervalStaysInsideZeroToOne) {
+  const Interval none = ShareInterval(10, 0);
+  EXPECT_EQ(none.value, 0);
+  EXPECT_NEAR(none.lo, 0, 1e-12);
+  EXPECT_NEAR(none.hi, 0.2775, 1e-4);
+  const Interval all = ShareInterval(10, 10);
+  EXPECT_NEAR(all.lo, 1 - 0.2775, 1e-4);
+  EXPECT_NEAR(all.hi, 1, 1e-12);
+  const Interval half = ShareInterval(100, 50);
+  EXPECT_NEAR(half.lo, 0.4038, 1e-4);
+  EXPECT_NEAR(half.hi, 0.5962, 1e-4);
+}
+
+TEST(EstimatesTest, DaysFeedEveryFigure) {
+  DaySums sums;
+  sums.Add({.balance = 1000,
+            .spins = 2000,
+            .normal_spins = 1500,
+            .hours = 10,
+            .first_hits = 5,
+            .jackpots = 9,
+            .paid_spins = 1000,
+            .cash_spins = 250});
+  sums.Add({.balance = -3000,
+            .spins = 2000,
+            .normal_spins = 1900,
+            .hours = 5,
+            .first_hits = 3,
+            .jackpots = 3,
+            .paid_spins = 1800,
+            .cash_spins = 1800});
+  const DayEstimates e = Estimate(sums);
+  EXPECT_EQ(e.days, 2);
+  EXPECT_DOUBLE_EQ(e.balance_per_day.value, -1000);
+  EXPECT_DOUBLE_EQ(e.balance_per_spin.value, -0.5);
+  EXPECT_DOUBLE_EQ(e.balance_per_hour.value, -2000.0 / 15);
+  EXPECT_DOUBLE_EQ(e.ahead_share.value, 0.5);
+  EXPECT_DOUBLE_EQ(e.cash_spin_share.value, 2050.0 / 2800);
+  EXPECT_DOUBLE_EQ(e.jackpots_per_first_hit.value, 1.5);
+  EXPECT_DOUBLE_EQ(e.spins_per_first_hit.value, 3400.0 / 8);
+  EXPECT_DOUBLE_EQ(e.normal_spins_per_jackpot.value, 3400.0 / 12);
+}
+
+}  // namespace
+}  // namespace pokomaru::analysis

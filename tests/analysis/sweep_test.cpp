@@ -1,0 +1,103 @@
+#include "analysis/sweep.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace pokomaru::analysis {
+namespace {
+
+TEST(SweepTest, SumsAreTheSameForAnyThreadCount) {
+  PointsRun run;
+  run.points = {DefaultZentei(kCrVersion), DefaultZentei(kCrVersion)};
+  run.points[1].kaiten = 22;
+  run.days = 600;  // three blocks, the last one short
+  run.first_seed = 7;
+  std::vector<DaySums> reference;
+  for (unsigned threads : {1u, 3u, 8u}) {
+    run.threads = threads;
+    const std::vector<DaySums> sums = SimulatePoints(run);
+    ASSERT_EQ(sums.size(), 2u);
+    EXPECT_EQ(sums[0].days, 600);
+    if (reference.empty()) {
+      reference = sums;
+      continue;
+    }
+    for (std::size_t p = 0; p < sums.size(); ++p) {
+      EXPECT_EQ(std::memcmp(&sums[p], &reference[p], sizeof(DaySums)), 0) << threads << " threads";
+    }
+  }
+  // The points share their days' seeds, so they differ only by their premises.
+  EXPECT_NE(reference[0].per_day.sy, reference[1].per_day.sy);
+}
+
+TEST(SweepTest, SameSeedsSameDaysAtEveryPoint) {
+  // With the same premises at two points the days are the very same.
+  PointsRun run;
+  run.points = {DefaultZentei(kCashMachine), DefaultZentei(kCashMachine)};
+  run.genkinki = kCashMachine;
+  run.days = 40;
+  run.threads = 2;
+  const std::vector<DaySums> sums = SimulatePoints(run);
+  EXPECT_EQ(std::memcmp(&sums[0], &sums[1], sizeof(DaySums)), 0);
+}
+
+struct CrossingCase {
+  const char* name;
+  std::vector<double> x;
+  std::vector<Interval> y;
+  std::optional<double> value, lo, hi;
+};
+
+const CrossingCase kCrossings[] = {
+    {"Straddled",
+     {20, 22, 24, 26},
+     {{-3000, -4000, -2000}, {-1000, -2000, 0}, {1000, 0, 2000}, {3000, 2000, 4000}},
+     23,
+     22,
+     24},
+    {"Interpolated",
+     {10, 20},
+     {{-100, -150, -50}, {300, 250, 350}},
+     12.5,
+     10 + 10 * 50.0 / 400,
+     10 + 10 * 150.0 / 400},
+    {"ExactlyOnAPoint", {1, 2, 3}, {{-5, -6, -4}, {0, -1, 1}, {5, 4, 6}}, 2, 1 + 4.0 / 5, 2.2},
+    {"IntervalBeyondTheRange",
+     {1, 2, 3},
+     {{-1, -5, 3}, {1, -3, 5}, {3, -1, 7}},
+     1.5,
+     std::nullopt,
+     std::nullopt},
+    {"NeverCrossed",
+     {1, 2},
+     {{-9, -10, -8}, {-7, -8, -6}},
+     std::nullopt,
+     std::nullopt,
+     std::nullopt},
+};
+
+class ZeroCrossingTest : public testing::TestWithParam<CrossingCase> {};
+
+TEST_P(ZeroCrossingTest, EstimateAndInterval) {
+  const CrossingCase& c = GetParam();
+  const ZeroCrossing z = FindZeroCrossing(c.x, c.y);
+  ASSERT_EQ(z.value.has_value(), c.value.has_value());
+  if (c.value) {
+    EXPECT_DOUBLE_EQ(*z.value, *c.value);
+  }
+  ASSERT_EQ(z.lo.has_value(), c.lo.has_value());
+  if (c.lo) {
+    EXPECT_DOUBLE_EQ(*z.lo, *c.lo);
+  }
+  ASSERT_EQ(z.hi.has_value(), c.hi.has_value());
+  if (c.hi) {
+    EXPECT_DOUBLE_EQ(*z.hi, *c.hi);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Curves, ZeroCrossingTest, testing::ValuesIn(kCrossings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace pokomaru::analysis

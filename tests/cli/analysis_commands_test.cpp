@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cli_test_support.h"
+
+namespace pokomaru::cli::test {
+namespace {
+
+TEST(BorderCommandTest, EveryFigureNamedWithItsClosedFormOrSimulation) {
+  const RunOutput r = Pokosim({"border", "--days", "300", "--seed", "5", "-f", "csv"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const CsvTable t = ReadCsv(r.out);
+  EXPECT_EQ(t.header, (std::vector<std::string>{"figure", "closed_form", "simulated",
+                                                "simulated_lo", "simulated_hi"}));
+  struct Expect {
+    const char* figure;
+    bool closed;
+    bool simulated;
+  };
+  const Expect expected[] = {
+      {"spins_per_first_hit", true, true},
+      {"kakuhen_chance", true, false},
+      {"run_jackpot_chance", true, false},
+      {"jackpots_per_first_hit", true, true},
+      {"balls_per_first_hit", true, true},
+      {"border_4yen", true, true},
+      {"border_cash", true, true},
+      {"yen_per_spin", true, false},
+      {"balls_per_spin", true, false},
+      {"spins_per_1000yen_cash", true, false},
+      {"spins_per_1000yen_balls", true, false},
+      {"balance_per_spin", false, true},
+      {"balance_per_day", false, true},
+      {"balance_per_hour", false, true},
+      {"cash_spin_share", false, true},
+      {"ahead_share", false, true},
+  };
+  ASSERT_EQ(t.rows.size(), std::size(expected));
+  for (std::size_t i = 0; i < t.rows.size(); ++i) {
+    const Expect& e = expected[i];
+    EXPECT_EQ(t.Text(i, "figure"), e.figure);
+    EXPECT_EQ(t.Text(i, "closed_form").empty(), !e.closed) << e.figure;
+    EXPECT_EQ(t.Text(i, "simulated").empty(), !e.simulated) << e.figure;
+    if (e.simulated) {
+      EXPECT_LE(t.At(i, "simulated_lo"), t.At(i, "simulated")) << e.figure;
+      EXPECT_GE(t.At(i, "simulated_hi"), t.At(i, "simulated")) << e.figure;
+    }
+  }
+  EXPECT_NEAR(t.At(5, "closed_form"), 20.2058, 1e-4);  // border_4yen at the CR defaults
+}
+
+TEST(BorderCommandTest, JsonCarriesTheRunAndTheSummaryFileBothSides) {
+  TempDir dir;
+  const RunOutput r = Pokosim({"--type", "cash", "border", "--days", "200", "--seed", "9", "-f",
+                               "json", "--summary", dir / "s.json"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const nlohmann::json doc = ParseJson(r.out);
+  EXPECT_EQ(doc["run"]["command"], "border");
+  EXPECT_EQ(doc["run"]["type"], "cash");
+  EXPECT_EQ(doc["run"]["days"], 200);
+  EXPECT_EQ(doc["border"].size(), 16u);
+  const nlohmann::json summary = ParseJson(ReadFile(dir / "s.json"))["summary"];
+  EXPECT_NEAR(summary["closed_form"]["jackpots_per_first_hit"].get<double>(), 1.27509, 1e-5);
+  const nlohmann::json& day = summary["simulated"]["balance_per_day"];
+  EXPECT_LT(day["lo"].get<double>(), day["hi"].get<double>());
+}
+
+TEST(AnalysisDaysTest, BorderAndSweepPlaySixtyFourThousandDaysUnlessTold) {
+  for (const char* command : {"border", "sweep"}) {
+    const RunOutput r = Pokosim({command, "--kankin", "2.5", "--print-config"});
+    // --kankin is the sweep's axis, and a premise of border.
+    ASSERT_EQ(r.status, 0) << command << ": " << r.err;
+    EXPECT_NE(r.out.find("days = 64000\n"), std::string::npos) << r.out;
+  }
+  const RunOutput plain = Pokosim({"--print-config"});
+  EXPECT_NE(plain.out.find("days = 30\n"), std::string::npos) << plain.out;
+}
+
+TEST(SweepCommandTest, PointsInOrderWithTheBorderInTheSummary) {
+  const RunOutput r = Pokosim({"sweep", "--kaiten", "16:40:8", "--kankin", "2.5,4", "--days", "300",
+                               "--seed", "2", "-f", "json"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const nlohmann::json doc = ParseJson(r.out);
+  const nlohmann::json& points = doc["points"];
+  ASSERT_EQ(points.size(), 8u);
+  const double kaiten[] = {16, 24, 32, 40};
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    EXPECT_EQ(points[i]["kaiten"].get<double>(), kaiten[i % 4]);
+    EXPECT_EQ(points[i]["kankin"].get<double>(), i < 4 ? 2.5 : 4);
+    for (const char* name : {"balance_per_day", "per_hour"}) {
+      const double v = points[i][name], lo = points[i][std::string(name) + "_lo"],
+                   hi = points[i][std::string(name) + "_hi"];
+      EXPECT_LT(lo, v);
+      EXPECT_GT(hi, v);
+    }
+  }
+  // More spins for the yen, and more yen for the balls, never hurt by much.
+  EXPECT_LT(points[0]["balance_per_day"].get<double>(), points[3]["balance_per_day"].get<double>());
+  EXPECT_LT(points[0]["balance_per_day"].get<double>(), points[4]["balance_per_day"].get<double>());
+
+  const nlohmann::json& borders = doc["summary"]["borders"];
+  ASSERT_EQ(borders.size(), 2u);
+  for (const nlohmann::json& b : borders) {
+    EXPECT_EQ(b["along"], "kaiten");
+    ASSERT_TRUE(b["border"].is_number()) << b;
+    EXPECT_GT(b["border"].get<double>(), 16);
+    EXPECT_LT(b["border"].get<double>(), 40);
+  }
+  // Balls worth more put the break-even lower.
+  EXPECT_LT(borders[1]["border"].get<double>(), borders[0]["border"].get<double>());
+}
+
+TEST(SweepCommandTest, SameOutputForAnyThreadCount) {
+  const std::vector<std::string> args = {"sweep",  "--kaiten", "20:30:5", "--days", "700",
+                                         "--seed", "11",       "-f",      "csv"};
+  std::string reference;
+  for (const char* threads : {"1", "2", "7"}) {
+    std::vector<std::string> a = args;
+    a.insert(a.end(), {"--threads", threads});
+    const RunOutput r = Pokosim(a);
+    ASSERT_EQ(r.status, 0) << r.err;
+    if (reference.empty()) reference = r.out + r.err;
+    EXPECT_EQ(r.out + r.err, reference) << threads << " threads";
+  }
+  EXPECT_EQ(
+      ReadCsv(reference.substr(0, reference.find("border"))).header,
+      (std::vector<std::string>{"kaiten", "kankin", "balance_per_day", "balance_per_day_lo",
+                                "balance_per_day_hi", "per_hour", "per_hour_lo", "per_hour_hi"}));
+}
+
+TEST(PlotOptionTest, EveryRunDrawsItsChartAtTheAskedSize) {
+  TempDir dir;
+  const std::vector<std::vector<std::string>> runs = {
+      {"--days", "5", "--seed", "1", "--plot", dir / "days.png", "-f", "csv"},
+      {"--days", "4", "--players", "20", "--seed", "1", "--plot", dir / "players.svg",
+       "--plot-size", "640x400", "-f", "csv"},
+      {"sweep", "--kaiten", "24:30:3", "--days", "50", "--seed", "1", "--plot", dir / "sweep.PNG",
+       "--plot-size", "640x400", "-f", "csv"},
+  };
+  for (const auto& args : runs) {
+    const RunOutput r = Pokosim(args);
+    EXPECT_EQ(r.status, 0) << r.err;
+  }
+  EXPECT_TRUE(std::filesystem::file_size(dir / "days.png") > 1000);
+  EXPECT_NE(ReadFile(dir / "players.svg").find("viewBox=\"0 0 640 400\""), std::string::npos);
+  const std::string png = ReadFile(dir / "sweep.PNG");
+  ASSERT_GT(png.size(), 24u);
+  // The PNG header's width and height, big-endian at bytes 16 and 20.
+  const auto word = [&](std::size_t at) {
+    return (static_cast<unsigned char>(png[at]) << 24) |
+           (static_cast<unsigned char>(png[at + 1]) << 16) |
+           (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+  };
+  EXPECT_EQ(word(16), 640);
+  EXPECT_EQ(word(20), 400);
+}
+
+TEST(PlotOptionTest, WhatCannotBeRunIsRefusedBeforePlaying) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"--plot", "chart.pdf"}, "--plot: a plot is written as .png or .svg"},
+      {{"--plot-size", "800by500"}, "--plot-size: '800by500' is not WxH"},
+      {{"border", "--plot", "b.png"}, "border has no chart"},
+      {{"border", "--players", "10"}, "cannot go with --players"},
+      {{"sweep"}, "sweep needs --kaiten A:B:STEP or --kankin LIST"},
+      {{"sweep", "--kaiten", "36:20:1"}, "--kaiten: B must not be below A"},
+      {{"sweep", "--kankin", "2.5,x"}, "--kankin: value: 'x' is not a number"},
+      {{"sweep", "--kaiten", "0:10:5", "--days", "10"}, "sweep point kaiten 0, kankin 2.27"},
+  };
+  for (const Case& c : cases) {
+    const RunOutput r = Pokosim(c.args);
+    EXPECT_EQ(r.status, kExitUsage) << c.args.front();
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_TRUE(r.out.empty()) << r.out;
+  }
+}
+
+TEST(SweepCommandTest, ASignalStopsTheDaysAndWritesNothing) {
+  const std::atomic<int> interrupted{2};
+  const RunOutput r = Pokosim({"sweep", "--kaiten", "20:36:1", "--seed", "1"}, 1, &interrupted);
+  EXPECT_EQ(r.status, kExitSignalBase + 2);
+  EXPECT_TRUE(r.out.empty()) << r.out;
+}
+
+}  // namespace
+}  // namespace pokomaru::cli::test

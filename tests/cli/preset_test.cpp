@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "cli_test_support.h"
+
+namespace pokomaru::cli {
+namespace {
+
+using test::Lines;
+using test::Pokosim;
+using test::TempDir;
+
+void Write(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+const std::vector<std::string> kRun = {"--type",    "cash",   "--kakuritu",  "99.5",
+                                       "--limiter", "4",      "--eigyo",     "7",
+                                       "--giveup",  "無制限", "--hakokisei", "７箱",
+                                       "-d",        "6",      "-s",          "18446744073709551615",
+                                       "-f",        "csv"};
+
+TEST(Preset, PrintedSettingsPlayTheSameRun) {
+  TempDir dir;
+  std::vector<std::string> print = kRun;
+  print.push_back("--print-config");
+  const auto printed = Pokosim(print);
+  ASSERT_EQ(printed.status, 0) << printed.err;
+  EXPECT_NE(printed.out.find("giveup = \"無制限\"\n"), std::string::npos) << printed.out;
+  EXPECT_NE(printed.out.find("hakokisei = \" ７箱\"\n"), std::string::npos) << printed.out;
+  Write(dir / "preset.toml", printed.out);
+
+  const auto direct = Pokosim(kRun);
+  const auto preset = Pokosim({"--config", dir / "preset.toml"});
+  ASSERT_EQ(preset.status, 0) << preset.err;
+  EXPECT_EQ(preset.out, direct.out);
+  // And the preset prints itself back unchanged.
+  EXPECT_EQ(Pokosim({"--config", dir / "preset.toml", "--print-config"}).out, printed.out);
+}
+
+TEST(Preset, SeedFromTheClockIsWrittenSoTheRunRepeats) {
+  TempDir dir;
+  const auto printed = Pokosim({"-d", "3", "-f", "csv", "--print-config"}, 4242);
+  EXPECT_EQ(printed.err, "seed 4242\n");
+  Write(dir / "preset.toml", printed.out);
+  EXPECT_EQ(Pokosim({"--config", dir / "preset.toml"}, 1).out,
+            Pokosim({"-d", "3", "-f", "csv", "-s", "4242"}).out);
+}
+
+TEST(Preset, CommandLineWinsOverTheFile) {
+  TempDir dir;
+  Write(dir / "preset.toml", "days = 9\nseed = 3\nformat = \"csv\"\nkaiten = \"25\"\n");
+  const auto r = Pokosim({"--config", dir / "preset.toml", "-d", "2", "--kaiten", "40"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, Pokosim({"-s", "3", "-f", "csv", "-d", "2", "--kaiten", "40"}).out);
+}
+
+TEST(Preset, BadEntriesAreRefusedWithTheirName) {
+  struct Case {
+    std::string text;
+    std::string named;
+  };
+  for (const Case& c :
+       {Case{"dayz = 3\n", "dayz"}, Case{"days = 0\n", "--days"},
+        Case{"kakuritu = \"0\"\n", "--kakuritu"}, Case{"format = \"xml\"\n", "--format"}}) {
+    TempDir dir;
+    Write(dir / "preset.toml", c.text);
+    const auto r = Pokosim({"--config", dir / "preset.toml"});
+    EXPECT_EQ(r.status, 2) << c.text;
+    EXPECT_EQ(r.out, "");
+    const auto lines = Lines(r.err);
+    ASSERT_EQ(lines.size(), 1u) << r.err;
+    EXPECT_NE(lines[0].find(c.named), std::string::npos) << lines[0];
+  }
+}
+
+}  // namespace
+}  // namespace pokomaru::cli

@@ -35,10 +35,13 @@ void Simulation::DrawGraph(int arg) {
   y.graphhi = GraphSlotToday();
 
   if (arg == 0) {
-    y.graphx = Derived().graph_scale * y.keikabyou;
-    y.graphy = ClipY(1500 - 0.015 * y.shushi);
-    // A tiny playjikan stretches the day beyond the float range.
-    if (!std::isfinite(y.graphx) || !std::isfinite(y.graphy)) throw OverflowError();
+    const float graphx = Derived().graph_scale * y.keikabyou;
+    const float graphy = ClipY(1500 - 0.015 * y.shushi);
+    // A tiny playjikan stretches the day beyond the float range; raised
+    // before the pen moves, so no point is left infinite behind the error.
+    if (!std::isfinite(graphx) || !std::isfinite(graphy)) throw OverflowError();
+    y.graphx = graphx;
+    y.graphy = graphy;
     if (view_.shows_spins()) {
       view_.DrawLine(GraphBox::kToday, Pen::kBlue, y.graphx0, y.graphy0, y.graphx, y.graphy);
     }

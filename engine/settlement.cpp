@@ -220,14 +220,15 @@ void Simulation::RebuildDerived() {
   d.zentei = z;
   d.valid = true;
   d.cutoffs = CutoffsFor(z);
-  // The time to fire 250/kaiten + 6 balls at 0.6 s a ball. Beyond the float
-  // range it is the overflow error, raised where a spin first needs it.
-  const double exact = (250 + kaiten * 6) * 0.6 / kaiten;
-  d.costs_overflow = !(exact <= std::numeric_limits<float>::max());
-  const auto t = d.costs_overflow ? 0.0f : static_cast<float>(exact);
-  d.seconds = t < 8 ? 8 : Int(t + 0.5);
   d.yen = Int(1000 / kaiten + 0.5);
   d.balls = Int(250 / kaiten + 0.5);
+  // The time to fire 250/kaiten + 6 balls at 0.6 s a ball. A spin's seconds
+  // or yen beyond the float range is the overflow error, raised where a spin
+  // first needs them and before anything of the day is stored.
+  const double exact = (250 + kaiten * 6) * 0.6 / kaiten;
+  d.costs_overflow = !(exact <= std::numeric_limits<float>::max()) || !std::isfinite(d.yen);
+  const auto t = d.costs_overflow ? 0.0f : static_cast<float>(exact);
+  d.seconds = t < 8 ? 8 : Int(t + 0.5);
   d.day_seconds = z.playjikan * 3600;
   d.graph_scale = 5200 / (z.playjikan * 60 * 60);
   give_up_.valid = false;

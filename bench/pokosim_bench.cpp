@@ -1,5 +1,6 @@
 // The --players speed-up: the same 64 players on one thread, one at a time
-// and four side by side, and on every core. Wall-clock time is what a user waits for, so it is what is measured.
+// and four side by side, and on every core. Wall-clock time is what a user waits for, so it is what
+// is measured.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

@@ -13,6 +13,7 @@
 #include "cli/plot_options.h"
 #include "cli/progress.h"
 #include "cli/record_writer.h"
+#include "cli/run_info.h"
 #include "cli/sweep_axes.h"
 #include "cli/text_format.h"
 #include "engine/numbers.h"
@@ -91,15 +92,6 @@ std::vector<analysis::DaySums> PlayPoints(int16_t genkinki, std::vector<Zentei> 
 
 bool Interrupted(const AnalysisOutputs& io) {
   return io.interrupted && io.interrupted->load(std::memory_order_relaxed) != 0;
-}
-
-void WriteSummary(OutputFile* file, const nlohmann::ordered_json& run,
-                  const nlohmann::ordered_json& summary) {
-  if (file == nullptr) return;
-  nlohmann::ordered_json document;
-  document["run"] = run;
-  document["summary"] = summary;
-  file->stream() << document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
 }
 
 struct Point {

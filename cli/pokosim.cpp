@@ -86,15 +86,6 @@ void StopIfInterrupted(const Environment& env) {
   }
 }
 
-void WriteSummary(OutputFile* file, const nlohmann::ordered_json& run,
-                  const nlohmann::ordered_json& summary) {
-  if (file == nullptr) return;
-  nlohmann::ordered_json document;
-  document["run"] = run;
-  document["summary"] = summary;
-  file->stream() << document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-}
-
 void PlayDays(const Options& o, const Premises& premises, const nlohmann::ordered_json& run,
               uint64_t seed, Outputs& outputs, std::ostream& err, const Environment& env) {
   Player player(premises, seed, {.history = o.history, .jackpots = outputs.jackpots() != nullptr});

@@ -1,5 +1,6 @@
 #include "cli/run_info.h"
 
+#include "cli/output_file.h"
 #include "cli/record_writer.h"
 #include "generated/project_info.h"
 
@@ -69,6 +70,15 @@ std::string PresetText(const Options& options, const Premises& premises, uint64_
     if (!value->empty()) text += std::string(key) + " = " + TomlString(*value) + "\n";
   }
   return text;
+}
+
+void WriteSummary(OutputFile* file, const nlohmann::ordered_json& run,
+                  const nlohmann::ordered_json& summary) {
+  if (file == nullptr) return;
+  nlohmann::ordered_json document;
+  document["run"] = run;
+  document["summary"] = summary;
+  file->stream() << document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
 }
 
 }  // namespace pokomaru::cli

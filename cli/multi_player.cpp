@@ -15,6 +15,8 @@ namespace pokomaru::cli {
 namespace {
 
 constexpr auto kTickInterval = std::chrono::milliseconds(250);
+// Players a thread must have to play before it takes them side by side.
+constexpr uint64_t kPlayersPerLane = 8;
 
 // A player being played on a thread, the days it has still to play and
 // its balance at each day's end when they are asked for.
@@ -74,12 +76,19 @@ void RunPlayers(const PlayersRun& run, const PlayerSink& sink, const PlayersTick
   std::atomic<uint64_t> spins{0};
   std::atomic<bool> stop{false};
 
+  if (run.players == 0) return;
+  const uint64_t count = std::clamp<uint64_t>(run.threads, 1, run.players);
   // Each thread advances a few players side by side, one spin each in turn,
   // so that one player's chain of dependent float operations overlaps
-  // another's in the pipeline. A player still plays only its own seed.
+  // another's in the pipeline. A player still plays only its own seed. The
+  // overlap gains a few percent, but a thread holding several players at
+  // once leaves cores idle at the end of a run with few players per thread,
+  // so it is used only where every thread has many players to play.
+  const uint64_t lanes_per_thread = std::clamp<uint64_t>(run.players / (count * kPlayersPerLane), 1,
+                                                         std::max<uint64_t>(run.interleave, 1));
   const auto work = [&] {
     try {
-      std::vector<Lane> lanes(std::max<uint64_t>(run.interleave, 1));
+      std::vector<Lane> lanes(lanes_per_thread);
       const auto refill = [&](Lane& lane) {
         lane = {};
         for (uint64_t i = next++; i < run.players && !stop; i = next++) {
@@ -116,7 +125,6 @@ void RunPlayers(const PlayersRun& run, const PlayerSink& sink, const PlayersTick
     }
   };
 
-  const uint64_t count = std::clamp<uint64_t>(run.threads, 1, run.players);
   std::vector<std::jthread> workers;
   workers.reserve(count);
   try {

@@ -23,11 +23,7 @@ struct TheoryCase {
 // The premise is a float, and so is the rate the engine compares.
 constexpr double k218 = 2.18f;
 
-Zentei With(int16_t genkinki, void (*change)(Zentei&)) {
-  Zentei z = DefaultZentei(genkinki);
-  change(z);
-  return z;
-}
+using test::With;
 
 // Expected figures worked out by hand from the chain: E = Σ_{j<M} r^j, with r
 // the chance a jackpot continues the run and brings the next one, M the

@@ -10,6 +10,7 @@
 #include "engine/engine_view.h"
 #include "engine/random.h"
 #include "engine/simulation.h"
+#include "test_support.h"
 
 namespace pokomaru {
 namespace {
@@ -23,11 +24,7 @@ struct Premise {
   Zentei z;
 };
 
-Zentei With(int16_t genkinki, void (*change)(Zentei&)) {
-  Zentei z = DefaultZentei(genkinki);
-  change(z);
-  return z;
-}
+using test::With;
 
 const std::vector<Premise>& Premises() {
   static const std::vector<Premise> premises = {

@@ -16,6 +16,7 @@
 #include "engine/random.h"
 #include "engine/simulation.h"
 #include "engine/zentei.h"
+#include "test_support.h"
 
 namespace pokomaru {
 namespace {
@@ -197,11 +198,7 @@ TEST_P(Soak, TotalsAreTheSumsOfTheDaysAndTheHistoryKeepsWholeDays) {
             << " jackpots\n";
 }
 
-Zentei With(int16_t genkinki, void (*change)(Zentei&)) {
-  Zentei z = DefaultZentei(genkinki);
-  change(z);
-  return z;
-}
+using test::With;
 
 std::vector<SoakCase> EdgeCases() {
   std::vector<SoakCase> cases = {

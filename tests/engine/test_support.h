@@ -12,6 +12,13 @@
 
 namespace pokomaru::test {
 
+// A machine type's default premises with some of them changed.
+inline Zentei With(int16_t genkinki, void (*change)(Zentei&)) {
+  Zentei z = DefaultZentei(genkinki);
+  change(z);
+  return z;
+}
+
 // Hands out exactly the values a test scripts, in order.
 class ScriptedRandom final : public Random {
  public:

@@ -14,15 +14,12 @@ DayFigures DaySampler::PlayDay(uint64_t seed) {
   random_.Restart(seed);
   day_ = {};
   day_closed_ = false;
-  Yugi& y = sim_.yugi;
+  const Yugi& y = sim_.yugi;
   while (!day_closed_) {
     sim_.DrawTick();
-    // A losing spin in normal mode is paid from the balls held while there
-    // are any, and in yen otherwise.
-    if (y.kakuhen != 1 && y.atari != 1) {
-      day_.paid_spins += 1;
-      if (y.mochidamasu <= 0) day_.cash_spins += 1;
-    }
+    const SpinPayment paid = PaymentOfDrawnSpin(y);
+    day_.paid_spins += paid != SpinPayment::kFree ? 1 : 0;
+    day_.cash_spins += paid == SpinPayment::kYen ? 1 : 0;
     sim_.SettleTick();
   }
   return day_;

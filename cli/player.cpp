@@ -27,14 +27,10 @@ bool Player::Spin() {
   const Yugi& y = sim_.yugi;
   day_closed_ = false;
   sim_.DrawTick();
-  // The settlement takes a losing spin out of the balls held while there
-  // are any, and out of the purse otherwise; in 確変 or 時短 spins are free.
-  if (y.phase == 2 && y.atari != 1 && y.kakuhen != 1) {
-    if (y.mochidamasu <= 0) {
-      cash_spins_ += 1;
-    } else {
-      ball_spins_ += 1;
-    }
+  if (y.phase == 2) {
+    const SpinPayment paid = PaymentOfDrawnSpin(y);
+    cash_spins_ += paid == SpinPayment::kYen ? 1 : 0;
+    ball_spins_ += paid == SpinPayment::kBalls ? 1 : 0;
   }
   sim_.SettleTick();
   return day_closed_;

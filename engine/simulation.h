@@ -13,6 +13,15 @@
 
 namespace pokomaru {
 
+// How the settlement will pay for the spin just drawn: a jackpot and a spin
+// in 確変 or 時短 are free; a miss is taken out of the balls held while there
+// are any, and out of the purse otherwise.
+enum class SpinPayment { kFree, kBalls, kYen };
+inline SpinPayment PaymentOfDrawnSpin(const Yugi& y) {
+  if (y.atari == 1 || y.kakuhen == 1) return SpinPayment::kFree;
+  return y.mochidamasu <= 0 ? SpinPayment::kYen : SpinPayment::kBalls;
+}
+
 // One player at one machine, day after day. The fields are plain data shared
 // with the window and the display; the operations are the stages of a spin
 // and the commands that act on the whole run.

@@ -2,7 +2,8 @@
 
 namespace pokomaru::analysis {
 
-DaySampler::DaySampler(int16_t genkinki, const Zentei& zentei) : sim_(random_, *this) {
+DaySampler::DaySampler(int16_t genkinki, const Zentei& zentei)
+    : EngineView(false), sim_(random_, *this) {
   sim_.SelectMachineType(genkinki);
   sim_.zenteihenkou = 1;
   sim_.zentei = zentei;
@@ -11,15 +12,11 @@ DaySampler::DaySampler(int16_t genkinki, const Zentei& zentei) : sim_(random_, *
 }
 
 DayFigures DaySampler::PlayDay(uint64_t seed) {
-  random_.Restart(seed);
+  random_ = SeededRandom(seed);
   day_ = {};
   day_closed_ = false;
-  const Yugi& y = sim_.yugi;
   while (!day_closed_) {
     sim_.DrawTick();
-    const SpinPayment paid = PaymentOfDrawnSpin(y);
-    day_.paid_spins += paid != SpinPayment::kFree ? 1 : 0;
-    day_.cash_spins += paid == SpinPayment::kYen ? 1 : 0;
     sim_.SettleTick();
   }
   return day_;
@@ -33,6 +30,9 @@ void DaySampler::DayClosing() {
   day_.hours = y.keikabyou / 3600.0;
   day_.first_hits = y.hatsuatarisu;
   day_.jackpots = y.atarisu;
+  const Simulation::PaidSpins& paid = sim_.paid_spins_today();
+  day_.paid_spins = static_cast<double>(paid.yen) + paid.balls;
+  day_.cash_spins = paid.yen;
   day_closed_ = true;
 }
 

@@ -21,18 +21,6 @@ struct DayFigures {
   double cash_spins = 0;  // of those, the ones paid in yen, no balls being held
 };
 
-// A generator restarted from a seed of its own at every day, so that day d
-// plays the same draws whatever the premises and whichever thread runs it.
-class DayRandom final : public Random {
- public:
-  void Restart(uint64_t seed) { inner_ = SeededRandom(seed); }
-  double Next() override { return inner_.Next(); }
-  void Reseed() override {}
-
- private:
-  SeededRandom inner_{0};
-};
-
 // Plays single days of one machine type and premise set with the display
 // hidden. Days are independent: the day end clears all that carries a day's
 // outcome, so a day played from a seed is a sample of its own.
@@ -47,7 +35,10 @@ class DaySampler final : public EngineView {
  private:
   void DayClosing() override;
 
-  DayRandom random_;
+  // Restarted from a seed of its own at every day, so that day d plays the
+  // same draws whatever the premises and whichever thread runs it. A plain
+  // SeededRandom lets the engine draw by its cut-off words.
+  SeededRandom random_{0};
   Simulation sim_;
   bool day_closed_ = false;
   DayFigures day_;

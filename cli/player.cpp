@@ -24,25 +24,21 @@ const DayRecord& Player::PlayDay() {
 }
 
 bool Player::Spin() {
-  const Yugi& y = sim_.yugi;
   day_closed_ = false;
   sim_.DrawTick();
-  if (y.phase == 2) {
-    const SpinPayment paid = PaymentOfDrawnSpin(y);
-    cash_spins_ += paid == SpinPayment::kYen ? 1 : 0;
-    ball_spins_ += paid == SpinPayment::kBalls ? 1 : 0;
-  }
   sim_.SettleTick();
   return day_closed_;
 }
 
 void Player::DayClosing() {
   const Yugi& y = sim_.yugi;
-  day_ = {y.nichime,       y.sokaitensu, y.kaitensu,   y.kakuhenkaitensu, y.atarisu,
-          y.hatsuatarisu,  y.maxhamari,  y.maxrenchan, y.keikabyou,       y.kankinmikomi,
-          y.shishutsugaku, y.shushi,     cash_spins_,  ball_spins_};
-  cash_spins_ = 0;
-  ball_spins_ = 0;
+  const Simulation::PaidSpins& paid = sim_.paid_spins_today();
+  const double cash = paid.yen;
+  const double balls = paid.balls;
+  day_ = {y.nichime,   y.sokaitensu,   y.kaitensu,      y.kakuhenkaitensu,
+          y.atarisu,   y.hatsuatarisu, y.maxhamari,     y.maxrenchan,
+          y.keikabyou, y.kankinmikomi, y.shishutsugaku, y.shushi,
+          cash,        balls};
   day_closed_ = true;
 }
 

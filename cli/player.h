@@ -87,8 +87,6 @@ class Player final : public EngineView {
   Keep keep_;
   bool day_closed_ = false;
   DayRecord day_{};
-  float cash_spins_ = 0;
-  float ball_spins_ = 0;
   std::vector<std::string> day_history_;
   std::vector<JackpotRecord> day_jackpots_;
 };

@@ -88,6 +88,7 @@ void Simulation::ClearDay() {
   y.kankingaku = 0;
   y.toushigaku = 0;
   y.shushi = 0;
+  paid_spins_ = {};
 }
 
 }  // namespace pokomaru

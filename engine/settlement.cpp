@@ -104,7 +104,9 @@ void Simulation::Settle() {
       if (q.costs_overflow) throw OverflowError();
       if (y.mochidamasu <= 0) {
         y.toushigaku += q.yen;
+        ++paid_spins_.yen;
       } else {
+        ++paid_spins_.balls;
         y.mochidamasu -= q.balls;
         if (y.mochidamasu < 0) {
           y.toushigaku += -y.mochidamasu * 4;  // the shortfall is bought at 4 yen a ball

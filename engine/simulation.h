@@ -13,15 +13,6 @@
 
 namespace pokomaru {
 
-// How the settlement will pay for the spin just drawn: a jackpot and a spin
-// in 確変 or 時短 are free; a miss is taken out of the balls held while there
-// are any, and out of the purse otherwise.
-enum class SpinPayment { kFree, kBalls, kYen };
-inline SpinPayment PaymentOfDrawnSpin(const Yugi& y) {
-  if (y.atari == 1 || y.kakuhen == 1) return SpinPayment::kFree;
-  return y.mochidamasu <= 0 ? SpinPayment::kYen : SpinPayment::kBalls;
-}
-
 // One player at one machine, day after day. The fields are plain data shared
 // with the window and the display; the operations are the stages of a spin
 // and the commands that act on the whole run.
@@ -37,6 +28,16 @@ class Simulation {
   // A headless run that lists no history keeps no table: the records still
   // reach the view's RecordStored.
   bool keep_rireki = true;
+
+  // Today's spins by what paid for them: a jackpot and a spin in 確変 or 時短
+  // are free; a miss is taken out of the balls held while there are any, and
+  // out of the purse otherwise. The day end's view reads them before they
+  // return to zero.
+  struct PaidSpins {
+    uint32_t yen = 0;
+    uint32_t balls = 0;
+  };
+  const PaidSpins& paid_spins_today() const { return paid_spins_; }
 
   Random& random() { return random_; }
   EngineView& view() { return view_; }
@@ -171,6 +172,7 @@ class Simulation {
   bool cutoff_draw_ = false;
   PremiseDerived derived_;
   GiveUpLimit give_up_;
+  PaidSpins paid_spins_;
   float premises_day_ = 0;
   float graph_slot_day_ = 0;
   int16_t graph_slot_ = 0;

@@ -2,6 +2,7 @@
 // until they are read. Both must give exactly what the formulas give.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -91,7 +92,11 @@ const std::vector<Premise>& Premises() {
 class Recorder final : public EngineView {
  public:
   explicit Recorder(bool shows) : EngineView(shows) {}
-  void DayClosing() override { days.push_back(sim->yugi); }
+  void DayClosing() override {
+    days.push_back(sim->yugi);
+    const Simulation::PaidSpins& p = sim->paid_spins_today();
+    paid.push_back({p.yen, p.balls});
+  }
   void RecordStored(const RirekiRec& rec) override {
     records.push_back(rec.line);
     record_money.push_back({rec.hi, rec.byou, rec.shushi});
@@ -99,6 +104,7 @@ class Recorder final : public EngineView {
 
   const Simulation* sim = nullptr;
   std::vector<Yugi> days;
+  std::vector<std::array<uint32_t, 2>> paid;  // yen, balls
   std::vector<RirekiLine> records;
   std::vector<std::array<float, 3>> record_money;
 };
@@ -189,12 +195,24 @@ TEST(HeadlessSettlement, ClosesEveryDayAndStoresEveryRecordAsTheWindowWould) {
   for (const Premise& p : Premises()) {
     Player headless(p, 5, false);
     Player shown(p, 5, true);
+    // What paid for each spin, told from the state the draw leaves.
+    std::vector<std::array<uint32_t, 2>> paid;
+    std::array<uint32_t, 2> today = {0, 0};
     for (int i = 0; i < kSpins; ++i) {
       headless.sim.DrawByFormulas();
       shown.sim.DrawByFormulas();
+      const Yugi& y = shown.sim.yugi;
+      if (y.atari != 1 && y.kakuhen != 1) ++today[y.mochidamasu <= 0 ? 0 : 1];
+      const std::size_t closed = shown.view.days.size();
       headless.sim.Settle();
       shown.sim.Settle();
+      if (shown.view.days.size() > closed) {
+        paid.push_back(today);
+        today = {0, 0};
+      }
     }
+    EXPECT_EQ(shown.view.paid, paid) << p.name;
+    EXPECT_EQ(headless.view.paid, paid) << p.name;
     ASSERT_EQ(headless.view.days.size(), shown.view.days.size()) << p.name;
     for (std::size_t d = 0; d < shown.view.days.size(); ++d) {
       ASSERT_TRUE(headless.view.days[d] == shown.view.days[d]) << p.name << ", day " << d + 1;

@@ -46,6 +46,27 @@ uint32_t FirstPatternReaching(uint32_t lo, uint32_t hi, F reached) {
 
 constexpr uint32_t kInfinityPattern = 0x7F800000u;
 
+// FirstPatternReaching over [lo, hi), starting from a guess at the answer:
+// when the patterns next to the guess bracket the turn, the search stays
+// among them; else it takes the whole range. The guess only saves steps and
+// never changes the answer.
+template <class F>
+uint32_t FirstPatternReachingNear(uint32_t lo, uint32_t hi, double guess, F reached) {
+  constexpr uint32_t kReach = 64;
+  const float g = guess > 0 ? static_cast<float>(guess) : 0.0f;
+  if (lo < hi && std::isfinite(g)) {
+    const uint32_t at = std::max(std::bit_cast<uint32_t>(g), lo);
+    const uint32_t below = at - lo > kReach ? at - kReach : lo;
+    const uint32_t above = hi - 1 - at > kReach ? at + kReach : hi - 1;
+    if (reached(std::bit_cast<float>(below))) {
+      if (below == lo) return lo;
+    } else if (reached(std::bit_cast<float>(above))) {
+      return FirstPatternReaching(below + 1, above, reached);
+    }
+  }
+  return FirstPatternReaching(lo, hi, reached);
+}
+
 // Inputs of today's money below this, with an exchange rate below it too,
 // give a balance far inside the float range.
 constexpr float kSafeMoney = 1e30f;
@@ -198,7 +219,11 @@ void Simulation::FindGiveUpLimit(bool by_yen) {
     // The balance falls as the yen put in rise: the first yen that gives up.
     const float m = y.mochidamasu;
     g.fixed = m;
-    const uint32_t at = FirstPatternReaching(0, kInfinityPattern + 1, [&](float t) {
+    // The yen put in count rounded to the nearest 100: the first amount that
+    // rounds past the balls' value less the floor.
+    const double over = static_cast<double>(MoneyOf(kankingaku, m, 0, kankin).kankinmikomi) - floor;
+    const double guess = (std::floor(over / 100) + 1) * 100 - 50;
+    const uint32_t at = FirstPatternReachingNear(0, kInfinityPattern + 1, guess, [&](float t) {
       return MoneyOf(kankingaku, m, t, kankin).shushi < floor;
     });
     g.limit =
@@ -207,7 +232,12 @@ void Simulation::FindGiveUpLimit(bool by_yen) {
     // The balance rises with the balls held: the first count that holds on.
     const float t = y.toushigaku;
     g.fixed = t;
-    const uint32_t at = FirstPatternReaching(1, kInfinityPattern + 1, [&](float m) {
+    // The balls count at their value rounded to the nearest 100: the first
+    // count whose value rounds up to the floor plus the yen put in.
+    const double need =
+        static_cast<double>(floor) - kankingaku + MoneyOf(0, 0, t, kankin).shishutsugaku;
+    const double guess = (std::ceil(need / 100) - 0.5) * 100 / kankin;
+    const uint32_t at = FirstPatternReachingNear(1, kInfinityPattern + 1, guess, [&](float m) {
       return !(MoneyOf(kankingaku, m, t, kankin).shushi < floor);
     });
     g.limit =

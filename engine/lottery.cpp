@@ -93,14 +93,6 @@ class CutoffDraws {
 
 }  // namespace
 
-void Simulation::Draw() {
-  if (cutoff_draw_) {
-    DrawByCutoffs();
-  } else {
-    DrawByFormulas();
-  }
-}
-
 void Simulation::DrawByFormulas() {
   random_.Reseed();
   FormulaDraws draws(random_, zentei);

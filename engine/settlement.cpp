@@ -76,12 +76,11 @@ constexpr float kSafeMoney = 1e30f;
 inline const Simulation::GiveUpLimit& Simulation::CurrentGiveUpLimit() {
   const Yugi& y = yugi;
   const bool by_yen = !(y.mochidamasu > 0);
-  const GiveUpLimit& g = give_up_;
-  if (!g.valid || g.by_yen != by_yen || g.kankingaku != y.kankingaku ||
-      g.fixed != (by_yen ? y.mochidamasu : y.toushigaku)) {
-    FindGiveUpLimit(by_yen);
-  }
-  return g;
+  const auto mode = by_yen ? GiveUpLimit::kByYen : GiveUpLimit::kByBalls;
+  const uint64_t key = uint64_t{std::bit_cast<uint32_t>(y.kankingaku)} << 32 |
+                       std::bit_cast<uint32_t>(by_yen ? y.mochidamasu : y.toushigaku);
+  if (give_up_.mode != mode || give_up_.key != key) FindGiveUpLimit(by_yen);
+  return give_up_;
 }
 
 void Simulation::Settle() {
@@ -146,13 +145,16 @@ void Simulation::Settle() {
     view_.ShowTimeService(z.timeservice * 3600 - 3600 > y.keikabyou);
   }
   const GiveUpLimit* limit = nullptr;
+  bool quiet = false;
   if (!shows) {
     // Inputs this small cannot take the balance out of the float range;
     // larger ones get the full computation and its check. The yen already
     // received change only with a new limit, which looks at them then.
     limit = &CurrentGiveUpLimit();
-    if (!(limit->small && y.toushigaku < kSafeMoney && y.mochidamasu < kSafeMoney &&
-          y.keikabyou < kSafeMoney)) {
+    const float moving = limit->by_yen() ? y.toushigaku : y.mochidamasu;
+    quiet = moving >= limit->quiet_from && moving < limit->quiet_to && y.keikabyou < kSafeMoney;
+    if (!quiet && !(limit->small && y.toushigaku < kSafeMoney && y.mochidamasu < kSafeMoney &&
+                    y.keikabyou < kSafeMoney)) {
       SettleMoney();
       CheckFinite();
     }
@@ -166,9 +168,10 @@ void Simulation::Settle() {
   }
 
   // A limit that is not a number is never reached.
-  const bool gives_up = shows           ? y.shushi < -z.giveup
-                        : limit->by_yen ? y.toushigaku >= limit->limit
-                                        : y.mochidamasu < limit->limit;
+  const bool gives_up = shows             ? y.shushi < -z.giveup
+                        : quiet           ? false
+                        : limit->by_yen() ? y.toushigaku >= limit->limit
+                                          : y.mochidamasu < limit->limit;
   const bool over = y.keikabyou > q.day_seconds || gives_up;
   if (over) {
     if (!shows) SettleToday();
@@ -209,16 +212,15 @@ void Simulation::FindGiveUpLimit(bool by_yen) {
   const float kankin = zentei.kankin;
   const float floor = -zentei.giveup;
   GiveUpLimit& g = give_up_;
-  g.valid = true;
-  g.by_yen = by_yen;
-  g.kankingaku = y.kankingaku;
+  g.mode = by_yen ? GiveUpLimit::kByYen : GiveUpLimit::kByBalls;
+  g.key = uint64_t{std::bit_cast<uint32_t>(y.kankingaku)} << 32 |
+          std::bit_cast<uint32_t>(by_yen ? y.mochidamasu : y.toushigaku);
   g.small = std::fabs(y.kankingaku) < kSafeMoney && std::fabs(y.mochidamasu) < kSafeMoney &&
             std::fabs(y.toushigaku) < kSafeMoney && std::fabs(kankin) < kSafeMoney;
   const float kankingaku = y.kankingaku;
   if (by_yen) {
     // The balance falls as the yen put in rise: the first yen that gives up.
     const float m = y.mochidamasu;
-    g.fixed = m;
     // The yen put in count rounded to the nearest 100: the first amount that
     // rounds past the balls' value less the floor.
     const double over = static_cast<double>(MoneyOf(kankingaku, m, 0, kankin).kankinmikomi) - floor;
@@ -228,10 +230,12 @@ void Simulation::FindGiveUpLimit(bool by_yen) {
     });
     g.limit =
         at > kInfinityPattern ? std::numeric_limits<float>::quiet_NaN() : std::bit_cast<float>(at);
+    // A limit that is not a number is never reached.
+    g.quiet_from = -std::numeric_limits<float>::infinity();
+    g.quiet_to = g.limit < kSafeMoney ? g.limit : kSafeMoney;
   } else {
     // The balance rises with the balls held: the first count that holds on.
     const float t = y.toushigaku;
-    g.fixed = t;
     // The balls count at their value rounded to the nearest 100: the first
     // count whose value rounds up to the floor plus the yen put in.
     const double need =
@@ -242,6 +246,13 @@ void Simulation::FindGiveUpLimit(bool by_yen) {
     });
     g.limit =
         at > kInfinityPattern ? std::numeric_limits<float>::infinity() : std::bit_cast<float>(at);
+    g.quiet_from = g.limit;
+    g.quiet_to = kSafeMoney;
+  }
+  // The fixed inputs are part of being small; only the moving one is watched.
+  if (!g.small) {
+    g.quiet_from = std::numeric_limits<float>::infinity();
+    g.quiet_to = -std::numeric_limits<float>::infinity();
   }
 }
 
@@ -263,7 +274,7 @@ void Simulation::RebuildDerived() {
   d.seconds = t < 8 ? 8 : Int(t + 0.5);
   d.day_seconds = z.playjikan * 3600;
   d.graph_scale = 5200 / (z.playjikan * 60 * 60);
-  give_up_.valid = false;
+  give_up_.mode = GiveUpLimit::kNone;
 }
 
 void Simulation::EndJitan() {

@@ -62,7 +62,13 @@ class Simulation {
   // The stages themselves, without the phase gate. A headless view on a
   // SeededRandom draws by cut-off words, any other by the formulas; both give
   // the same spins from the same generator words.
-  void Draw();
+  void Draw() {
+    if (cutoff_draw_) {
+      DrawByCutoffs();
+    } else {
+      DrawByFormulas();
+    }
+  }
   void DrawByFormulas();
   void DrawByCutoffs();
   void Settle();
@@ -153,12 +159,20 @@ class Simulation {
   // is one compare against a limit found by bisection with the balance's own
   // formula as the judge. The limit is found again when its inputs change.
   struct GiveUpLimit {
-    bool valid = false;
-    bool by_yen = false;  // else by balls
-    float kankingaku = 0;
-    float fixed = 0;     // mochidamasu (by yen) or toushigaku (by balls)
+    // What it was found for: kNone before the first, and the bit patterns of
+    // the yen received and of the input that stays put (mochidamasu by yen,
+    // toushigaku by balls), so that one compare tells whether they changed.
+    enum Mode : uint8_t { kNone, kByYen, kByBalls };
+    Mode mode = kNone;
+    uint64_t key = 0;
+    bool by_yen() const { return mode == kByYen; }
     float limit = 0;     // by yen: gives up from here on; by balls: below this
     bool small = false;  // the inputs were far inside the float range
+    // While the input that moves (toushigaku by yen, mochidamasu by balls)
+    // stays in [quiet_from, quiet_to), the day goes on and the balance stays
+    // far inside the float range: a spin needs no other test.
+    float quiet_from = 0;
+    float quiet_to = 0;
   };
   const GiveUpLimit& CurrentGiveUpLimit();
   void FindGiveUpLimit(bool by_yen);

@@ -67,6 +67,12 @@ uint32_t FirstPatternReachingNear(uint32_t lo, uint32_t hi, double guess, F reac
   return FirstPatternReaching(lo, hi, reached);
 }
 
+// The give-up limit's inputs that stay put while it holds, as one word.
+uint64_t GiveUpKey(const Yugi& y, bool by_yen) {
+  return uint64_t{std::bit_cast<uint32_t>(y.kankingaku)} << 32 |
+         std::bit_cast<uint32_t>(by_yen ? y.mochidamasu : y.toushigaku);
+}
+
 // Inputs of today's money below this, with an exchange rate below it too,
 // give a balance far inside the float range.
 constexpr float kSafeMoney = 1e30f;
@@ -77,9 +83,7 @@ inline const Simulation::GiveUpLimit& Simulation::CurrentGiveUpLimit() {
   const Yugi& y = yugi;
   const bool by_yen = !(y.mochidamasu > 0);
   const auto mode = by_yen ? GiveUpLimit::kByYen : GiveUpLimit::kByBalls;
-  const uint64_t key = uint64_t{std::bit_cast<uint32_t>(y.kankingaku)} << 32 |
-                       std::bit_cast<uint32_t>(by_yen ? y.mochidamasu : y.toushigaku);
-  if (give_up_.mode != mode || give_up_.key != key) FindGiveUpLimit(by_yen);
+  if (give_up_.mode != mode || give_up_.key != GiveUpKey(y, by_yen)) FindGiveUpLimit(by_yen);
   return give_up_;
 }
 
@@ -213,8 +217,7 @@ void Simulation::FindGiveUpLimit(bool by_yen) {
   const float floor = -zentei.giveup;
   GiveUpLimit& g = give_up_;
   g.mode = by_yen ? GiveUpLimit::kByYen : GiveUpLimit::kByBalls;
-  g.key = uint64_t{std::bit_cast<uint32_t>(y.kankingaku)} << 32 |
-          std::bit_cast<uint32_t>(by_yen ? y.mochidamasu : y.toushigaku);
+  g.key = GiveUpKey(y, by_yen);
   g.small = std::fabs(y.kankingaku) < kSafeMoney && std::fabs(y.mochidamasu) < kSafeMoney &&
             std::fabs(y.toushigaku) < kSafeMoney && std::fabs(kankin) < kSafeMoney;
   const float kankingaku = y.kankingaku;
@@ -230,7 +233,8 @@ void Simulation::FindGiveUpLimit(bool by_yen) {
     });
     g.limit =
         at > kInfinityPattern ? std::numeric_limits<float>::quiet_NaN() : std::bit_cast<float>(at);
-    // A limit that is not a number is never reached.
+    // A limit that is not a number is never reached; the float range alone
+    // bounds the quiet then.
     g.quiet_from = -std::numeric_limits<float>::infinity();
     g.quiet_to = g.limit < kSafeMoney ? g.limit : kSafeMoney;
   } else {

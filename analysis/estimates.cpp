@@ -72,6 +72,32 @@ void DaySums::Merge(const DaySums& o) {
   cash_share.Merge(o.cash_share);
 }
 
+namespace {
+
+// Every double of the sums, in the order they travel.
+template <typename Sums, typename Visit>
+void ForEachDouble(Sums& s, Visit visit) {
+  static_assert(sizeof(DaySums) == DaySums::kDoubles * sizeof(double), "a new sum must travel");
+  visit(s.days);
+  visit(s.ahead);
+  for (auto* r : {&s.per_day, &s.per_spin, &s.per_hour, &s.jackpots, &s.spins_per_hit,
+                  &s.spins_per_jackpot, &s.cash_share}) {
+    for (auto* x : {&r->sx, &r->sy, &r->sxx, &r->syy, &r->sxy}) visit(*x);
+  }
+}
+
+}  // namespace
+
+void DaySums::Pack(double* out) const {
+  ForEachDouble(*this, [&out](double x) { *out++ = x; });
+}
+
+DaySums DaySums::Unpack(const double* in) {
+  DaySums s;
+  ForEachDouble(s, [&in](double& x) { x = *in++; });
+  return s;
+}
+
 DayEstimates Estimate(const DaySums& s) {
   DayEstimates e;
   e.days = s.days;

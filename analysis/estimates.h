@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "analysis/day_sampler.h"
@@ -42,6 +43,12 @@ struct DaySums {
   RatioSums cash_share;         // cash spins / paid spins
   void Add(const DayFigures& day);
   void Merge(const DaySums& other);
+
+  // The sums as plain doubles in a fixed order, to carry them between
+  // processes without a change to a single bit.
+  static constexpr std::size_t kDoubles = 2 + 7 * 5;
+  void Pack(double* out) const;
+  static DaySums Unpack(const double* in);
 };
 
 struct DayEstimates {

@@ -10,6 +10,7 @@
 namespace pokomaru::analysis {
 
 void RunIndexed(uint64_t count, unsigned threads, const std::function<void(uint64_t)>& job) {
+  if (count == 0) return;
   std::atomic<uint64_t> next{0};
   std::atomic<bool> failed{false};
   std::exception_ptr error;

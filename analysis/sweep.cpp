@@ -28,12 +28,21 @@ Span NonPositive(double a, double b) {
   return a <= 0 ? Span{0, t} : Span{t, 1};
 }
 
+uint64_t Blocks(const PointsRun& run) {
+  return (run.days + kBlockDays - 1) / kBlockDays;
+}
+
 }  // namespace
 
-std::vector<DaySums> SimulatePoints(const PointsRun& run, const DaysTick& tick) {
-  const uint64_t blocks = (run.days + kBlockDays - 1) / kBlockDays;
-  const uint64_t items = blocks * run.points.size();
-  std::vector<DaySums> sums(items);
+uint64_t PointItems(const PointsRun& run) {
+  return Blocks(run) * run.points.size();
+}
+
+std::vector<DaySums> SimulateItems(const PointsRun& run, uint64_t begin, uint64_t end,
+                                   const DaysTick& tick) {
+  if (begin > end || end > PointItems(run)) throw std::out_of_range("items outside the run");
+  const uint64_t blocks = Blocks(run);
+  std::vector<DaySums> sums(end - begin);
   std::atomic<uint64_t> done{0};
   std::atomic<uint64_t> spins{0};
   std::atomic<bool> finished{false};
@@ -48,7 +57,8 @@ std::vector<DaySums> SimulatePoints(const PointsRun& run, const DaysTick& tick) 
     });
   }
   try {
-    RunIndexed(items, run.threads, [&](uint64_t item) {
+    RunIndexed(sums.size(), run.threads, [&](uint64_t slot) {
+      const uint64_t item = begin + slot;
       const uint64_t point = item / blocks;
       const uint64_t first = (item % blocks) * kBlockDays;
       const uint64_t last = std::min(run.days, first + kBlockDays);
@@ -56,7 +66,7 @@ std::vector<DaySums> SimulatePoints(const PointsRun& run, const DaysTick& tick) 
       for (uint64_t d = first; d < last; ++d) {
         if (run.stop && run.stop()) return;
         const DayFigures day = sampler.PlayDay(run.first_seed + d);
-        sums[item].Add(day);
+        sums[slot].Add(day);
         done.fetch_add(1, std::memory_order_relaxed);
         spins.fetch_add(static_cast<uint64_t>(day.spins), std::memory_order_relaxed);
       }
@@ -68,10 +78,19 @@ std::vector<DaySums> SimulatePoints(const PointsRun& run, const DaysTick& tick) 
   }
   finished = true;
   if (ticker.joinable()) ticker.join();
+  return sums;
+}
 
+std::vector<DaySums> MergeItems(const PointsRun& run, const std::vector<DaySums>& items) {
+  if (items.size() != PointItems(run)) throw std::invalid_argument("sums for every item");
+  const uint64_t blocks = Blocks(run);
   std::vector<DaySums> out(run.points.size());
-  for (uint64_t item = 0; item < items; ++item) out[item / blocks].Merge(sums[item]);
+  for (uint64_t item = 0; item < items.size(); ++item) out[item / blocks].Merge(items[item]);
   return out;
+}
+
+std::vector<DaySums> SimulatePoints(const PointsRun& run, const DaysTick& tick) {
+  return MergeItems(run, SimulateItems(run, 0, PointItems(run), tick));
 }
 
 ZeroCrossing FindZeroCrossing(const std::vector<double>& x, const std::vector<Interval>& y) {

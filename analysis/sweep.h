@@ -30,6 +30,21 @@ using DaysTick = std::function<void(uint64_t days, uint64_t spins)>;
 
 std::vector<DaySums> SimulatePoints(const PointsRun& run, const DaysTick& tick = {});
 
+// Plays a run's days somewhere: on this machine's threads, or shared out
+// over processes, of which only the one that writes gets the sums.
+using PointsRunner = std::function<std::vector<DaySums>(const PointsRun&, const DaysTick&)>;
+
+// The run's work as items that can be played anywhere: item i is a block of
+// consecutive days of one point, points outermost. Playing items [0, n) in
+// shares and merging them gives the very sums SimulatePoints gives.
+uint64_t PointItems(const PointsRun& run);
+// Items [begin, end) on run.threads threads, their sums in item order; the
+// tick counts days of these items alone.
+std::vector<DaySums> SimulateItems(const PointsRun& run, uint64_t begin, uint64_t end,
+                                   const DaysTick& tick = {});
+// Every item's sums, in item order, merged into one per point.
+std::vector<DaySums> MergeItems(const PointsRun& run, const std::vector<DaySums>& items);
+
 // Where a curve that is known at ascending x crosses zero.
 struct ZeroCrossing {
   std::optional<double> value;  // the estimate, linear between the straddling points

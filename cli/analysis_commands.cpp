@@ -84,7 +84,7 @@ std::vector<analysis::DaySums> PlayPoints(int16_t genkinki, std::vector<Zentei> 
     run.stop = [&io] { return io.interrupted->load(std::memory_order_relaxed) != 0; };
   }
   Progress progress(io.err, io.progress, "day", days * run.points.size());
-  std::vector<analysis::DaySums> sums = analysis::SimulatePoints(
+  std::vector<analysis::DaySums> sums = (io.run_points ? io.run_points : analysis::SimulatePoints)(
       run, [&](uint64_t done, uint64_t spins) { progress.Update(done, spins); });
   progress.Finish();
   return sums;
@@ -92,6 +92,12 @@ std::vector<analysis::DaySums> PlayPoints(int16_t genkinki, std::vector<Zentei> 
 
 bool Interrupted(const AnalysisOutputs& io) {
   return io.interrupted && io.interrupted->load(std::memory_order_relaxed) != 0;
+}
+
+// Nothing follows the days where they were interrupted, or where another
+// process writes.
+bool NothingToWrite(const AnalysisOutputs& io) {
+  return Interrupted(io) || !io.writes;
 }
 
 struct Point {
@@ -134,7 +140,7 @@ void RunBorder(const Options& options, const Premises& premises, nlohmann::order
   const analysis::BorderTheory theory = analysis::ClosedForm(premises.genkinki, premises.zentei);
   const std::vector<analysis::DaySums> sums =
       PlayPoints(premises.genkinki, {premises.zentei}, options.days, seed, io);
-  if (Interrupted(io)) return;
+  if (NothingToWrite(io)) return;
   const analysis::DayEstimates simulated = analysis::Estimate(sums.front());
   const std::vector<BorderFigure> figures = BorderFigures(premises.zentei, theory, simulated);
 
@@ -173,7 +179,7 @@ void RunSweep(const Options& options, const Premises& premises, nlohmann::ordere
   for (const Point& p : points) zentei.push_back(p.premises.zentei);
   const std::vector<analysis::DaySums> sums =
       PlayPoints(premises.genkinki, zentei, options.days, seed, io);
-  if (Interrupted(io)) return;
+  if (NothingToWrite(io)) return;
 
   RecordWriter writer(io.records, options.format, "points", kPointColumns);
   writer.Begin(run);

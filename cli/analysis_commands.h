@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "analysis/sweep.h"
 #include "cli/options.h"
 #include "cli/output_file.h"
 #include "cli/premises.h"
@@ -22,6 +23,9 @@ struct AnalysisOutputs {
   // Set by a signal handler: the days stop, nothing more is written, and the
   // caller reports the interruption.
   const std::atomic<int>* interrupted = nullptr;
+  analysis::PointsRunner run_points;  // empty: analysis::SimulatePoints
+  // False where another process writes: the days are played, nothing else.
+  bool writes = true;
 };
 
 // `pokosim border`: the closed form beside the simulated figures, one record

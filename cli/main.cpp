@@ -14,7 +14,7 @@
 #ifdef POKOMARU_MPI
 #include <sstream>
 
-#include "cli/mpi_players.h"
+#include "cli/mpi_runner.h"
 #endif
 
 #ifdef _WIN32
@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
     return pokomaru::cli::MpiSession::Broadcast(mpi.rank() == 0 ? clock() : 0);
   };
   env.run_players = pokomaru::cli::RunPlayersOverRanks;
+  env.run_points = pokomaru::cli::SimulatePointsOverRanks;
   if (mpi.rank() != 0) {
     env.writes = false;
     env.progress = false;

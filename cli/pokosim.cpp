@@ -3,6 +3,7 @@
 #include <chrono>
 #include <exception>
 #include <memory>
+#include <sstream>
 #include <vector>
 
 #include "cli/analysis_commands.h"
@@ -188,6 +189,41 @@ void PlayPlayers(const Options& o, const Premises& premises, const nlohmann::ord
   }
 }
 
+void RunAnalysis(const Options& o, const Premises& premises, const nlohmann::ordered_json& run,
+                 uint64_t seed, AnalysisOutputs& io) {
+  if (o.command == Command::kBorder) {
+    RunBorder(o, premises, run, seed, io);
+  } else {
+    RunSweep(o, premises, run, seed, io);
+  }
+}
+
+// A process that does not write plays its share of what the writing one
+// spreads, the players or the days of a border or a sweep, and nothing else.
+// The writing process meets the same fault and reports it.
+int PlayShare(const Options& o, const Premises& premises, uint64_t seed, const Environment& env) {
+  if (o.print_config) return 0;
+  try {
+    if (o.command != Command::kRun) {
+      std::ostringstream nowhere;
+      AnalysisOutputs io{.records = nowhere,
+                         .err = nowhere,
+                         .threads = o.threads.value_or(env.cores),
+                         .interrupted = env.interrupted,
+                         .run_points = env.run_points,
+                         .writes = false};
+      RunAnalysis(o, premises, RunObject(o, premises, seed), seed, io);
+    } else if (o.players) {
+      env.run_players(
+          PlayersRunOf(o, premises, seed, env), [](uint64_t, const PlayerResult&) {},
+          [](uint64_t, uint64_t) {});
+    }
+  } catch (const std::exception&) {
+    return kExitUsage;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int RunPokosim(std::span<const std::string> args, std::ostream& out, std::ostream& err,
@@ -225,19 +261,7 @@ int RunPokosim(std::span<const std::string> args, std::ostream& out, std::ostrea
     err << "seed " << seed << '\n';
   }
 
-  if (!env.writes) {
-    // Another process writes; this one only plays its share of the players.
-    // The border and sweeps are played by the writing process alone.
-    if (o.command != Command::kRun || !o.players || o.print_config) return 0;
-    try {
-      env.run_players(
-          PlayersRunOf(o, checked.premises, seed, env), [](uint64_t, const PlayerResult&) {},
-          [](uint64_t, uint64_t) {});
-    } catch (const std::exception&) {
-      return kExitUsage;  // the writing process reports it
-    }
-    return 0;
-  }
+  if (!env.writes) return PlayShare(o, checked.premises, seed, env);
 
   try {
     if (o.print_config) {
@@ -255,12 +279,9 @@ int RunPokosim(std::span<const std::string> args, std::ostream& out, std::ostrea
                            .err = err,
                            .progress = env.progress,
                            .threads = o.threads.value_or(env.cores),
-                           .interrupted = env.interrupted};
-        if (o.command == Command::kBorder) {
-          RunBorder(o, checked.premises, run, seed, io);
-        } else {
-          RunSweep(o, checked.premises, run, seed, io);
-        }
+                           .interrupted = env.interrupted,
+                           .run_points = env.run_points};
+        RunAnalysis(o, checked.premises, run, seed, io);
         StopIfInterrupted(env);
       } else if (o.players) {
         PlayPlayers(o, checked.premises, run, seed, outputs, err, env);

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "analysis/sweep.h"
 #include "cli/multi_player.h"
 
 namespace pokomaru::cli {
@@ -23,8 +24,11 @@ struct Environment {
   // processes (MPI ranks) plays there, and only the process that writes
   // receives the results.
   std::function<void(const PlayersRun&, const PlayerSink&, const PlayersTick&)> run_players;
+  // Plays the days of a border or a sweep; empty: analysis::SimulatePoints.
+  // Spread like run_players; only the writing process gets the sums.
+  analysis::PointsRunner run_points;
   // False on every process of a spread run but the first: it plays its
-  // share of the players and writes nothing, no file either.
+  // share of the players or days and writes nothing, no file either.
   bool writes = true;
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace pokomaru::analysis {
 namespace {
 
@@ -76,6 +78,19 @@ TEST(EstimatesTest, DaysFeedEveryFigure) {
   EXPECT_DOUBLE_EQ(e.jackpots_per_first_hit.value, 1.5);
   EXPECT_DOUBLE_EQ(e.spins_per_first_hit.value, 3400.0 / 8);
   EXPECT_DOUBLE_EQ(e.normal_spins_per_jackpot.value, 3400.0 / 12);
+}
+
+TEST(EstimatesTest, SumsTravelAsDoublesWithEveryFigureInItsPlace) {
+  std::array<double, DaySums::kDoubles> sent;
+  for (std::size_t i = 0; i < sent.size(); ++i) sent[i] = 1 + static_cast<double>(i) / 3;
+  const DaySums s = DaySums::Unpack(sent.data());
+  EXPECT_EQ(s.days, sent.front());
+  EXPECT_EQ(s.per_day.sx, sent[2]);
+  EXPECT_EQ(s.cash_share.sxy, sent.back());
+  // A figure missed or carried twice would leave a slot with another's value.
+  std::array<double, DaySums::kDoubles> back;
+  s.Pack(back.data());
+  EXPECT_EQ(back, sent);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,54 @@ TEST(PlotOptionTest, WhatCannotBeRunIsRefusedBeforePlaying) {
     EXPECT_EQ(r.status, kExitUsage) << c.args.front();
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     EXPECT_TRUE(r.out.empty()) << r.out;
+  }
+}
+
+// A run spread over two processes, played here: each plays its half of the
+// items and only the writing one receives the merged sums.
+TEST(PointsRunnerTest, TheWriterWritesWhatOneMachineWritesTheOtherNothing) {
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"sweep", "--kaiten", "18:26:4", "--days", "600", "--seed", "6", "-f", "jsonl"},
+           {"border", "--type", "cash", "--days", "900", "--seed", "8", "-f", "csv"}}) {
+    const RunOutput plain = Pokosim(args);
+    ASSERT_EQ(plain.status, 0) << plain.err;
+
+    TempDir dir;
+    std::vector<std::string> with_files = args;
+    with_files.insert(with_files.end(), {"--summary", dir / "summary.json", "-o", dir / "records"});
+    if (args[0] == "sweep") with_files.insert(with_files.end(), {"--plot", dir / "chart.svg"});
+    std::vector<uint64_t> played_by;  // items played by each process, in turn
+    std::vector<analysis::DaySums> items;
+    const auto half = [&](bool first) {
+      return [&, first](const analysis::PointsRun& run, const analysis::DaysTick& tick) {
+        const uint64_t count = analysis::PointItems(run);
+        const uint64_t begin = first ? 0 : count / 2;
+        const uint64_t end = first ? count / 2 : count;
+        const std::vector<analysis::DaySums> mine = analysis::SimulateItems(run, begin, end, tick);
+        played_by.push_back(mine.size());
+        items.insert(first ? items.begin() : items.end(), mine.begin(), mine.end());
+        return first ? std::vector<analysis::DaySums>{} : analysis::MergeItems(run, items);
+      };
+    };
+    Environment other;
+    other.run_points = half(true);
+    other.writes = false;
+    std::ostringstream nothing;
+    EXPECT_EQ(RunPokosim(with_files, nothing, nothing, other), 0);
+    EXPECT_EQ(nothing.str(), "");
+    EXPECT_TRUE(dir.Files().empty()) << dir.Files().front();
+
+    Environment writer;
+    writer.cores = 2;
+    writer.run_points = half(false);
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(RunPokosim(args, out, err, writer), 0) << err.str();
+    EXPECT_EQ(out.str(), plain.out) << args[0];
+    EXPECT_EQ(err.str(), plain.err) << args[0];
+    ASSERT_EQ(played_by.size(), 2u);
+    EXPECT_GT(played_by[0], 0u);
+    EXPECT_GT(played_by[1], 0u);
   }
 }
 

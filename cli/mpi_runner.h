@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "analysis/sweep.h"
 #include "cli/multi_player.h"
 
 namespace pokomaru::cli {
@@ -34,7 +36,13 @@ class MpiSession {
 // players (player i still with seed first_seed + i) on run.threads threads;
 // rank 0 then receives every result in player order through `sink`. Every
 // rank must call it with the same run. A fault on any rank is rethrown on
-// every rank, rank 0 carrying the first failing player's share's message.
+// every rank, rank 0 carrying the first failing share's message.
 void RunPlayersOverRanks(const PlayersRun& run, const PlayerSink& sink, const PlayersTick& tick);
+
+// analysis::SimulatePoints over every rank, its items shared out like the
+// players. Rank 0 returns the sums, the same to the bit as on one machine;
+// the other ranks return nothing. Faults travel as in RunPlayersOverRanks.
+std::vector<analysis::DaySums> SimulatePointsOverRanks(const analysis::PointsRun& run,
+                                                       const analysis::DaysTick& tick);
 
 }  // namespace pokomaru::cli

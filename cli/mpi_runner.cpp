@@ -1,0 +1,214 @@
+#include "cli/mpi_runner.h"
+
+#include <mpi.h>
+
+#include <algorithm>
+#include <exception>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/errors.h"
+
+namespace pokomaru::cli {
+namespace {
+
+// A player's result travels as its five figures and, when asked for, its
+// balance at each day's end.
+constexpr std::size_t kFigures = 5;
+
+// Why a rank failed, so that rank 0 can raise the same kind of error.
+enum Failure : int { kNone = 0, kPlay = 1, kOther = 2 };
+
+using Tick = std::function<void(uint64_t done, uint64_t spins)>;
+// Plays items [begin, end), appending `stride` doubles for each in order.
+using SharePlay =
+    std::function<void(uint64_t begin, uint64_t end, const Tick& tick, std::vector<double>& out)>;
+
+int Rank() {
+  int rank = 0;
+  MPI_Comm_rank(MPI_COMM_WORLD, &rank);
+  return rank;
+}
+
+int Ranks() {
+  int ranks = 1;
+  MPI_Comm_size(MPI_COMM_WORLD, &ranks);
+  return ranks;
+}
+
+uint64_t ShareStart(uint64_t count, int rank, int ranks) {
+  const auto r = static_cast<uint64_t>(rank);
+  const auto n = static_cast<uint64_t>(ranks);
+  // The first count % ranks shares hold one item more.
+  return count / n * r + std::min(r, count % n);
+}
+
+// Every rank learns whether any failed. The first failing rank rethrows its
+// own error and tells rank 0 why; rank 0 raises that error's kind.
+void RaiseFirstFailure(int failure, int number, const std::string& message,
+                       const std::exception_ptr& error) {
+  const int rank = Rank();
+  const int ranks = Ranks();
+  std::vector<int> failures(static_cast<std::size_t>(ranks));
+  MPI_Allgather(&failure, 1, MPI_INT, failures.data(), 1, MPI_INT, MPI_COMM_WORLD);
+  const auto first_failed =
+      std::find_if(failures.begin(), failures.end(), [](int f) { return f != kNone; });
+  if (first_failed == failures.end()) return;
+  const int first = static_cast<int>(first_failed - failures.begin());
+  if (rank == first) {
+    if (rank != 0) {
+      const int head[2] = {static_cast<int>(message.size()), number};
+      MPI_Send(head, 2, MPI_INT, 0, 0, MPI_COMM_WORLD);
+      MPI_Send(message.data(), head[0], MPI_CHAR, 0, 1, MPI_COMM_WORLD);
+    }
+    std::rethrow_exception(error);
+  }
+  if (rank == 0) {
+    int head[2] = {0, 0};
+    MPI_Recv(head, 2, MPI_INT, first, 0, MPI_COMM_WORLD, MPI_STATUS_IGNORE);
+    std::string text(static_cast<std::size_t>(head[0]), '\0');
+    MPI_Recv(text.data(), head[0], MPI_CHAR, first, 1, MPI_COMM_WORLD, MPI_STATUS_IGNORE);
+    if (*first_failed == kPlay) throw RuntimeError(head[1], kErrorSource, text);
+    throw std::runtime_error(text);
+  }
+  throw std::runtime_error("another rank failed");
+}
+
+// Shares `count` items out over the ranks, contiguous and in rank order, and
+// gathers every item's `stride` doubles on rank 0 in item order; the other
+// ranks get nothing back. Rank 0's progress stands for the whole run: its
+// share's, scaled up.
+std::vector<double> RunSharesOverRanks(uint64_t count, std::size_t stride, const Tick& tick,
+                                       const SharePlay& play) {
+  const int rank = Rank();
+  const int ranks = Ranks();
+  const uint64_t begin = ShareStart(count, rank, ranks);
+  const uint64_t end = ShareStart(count, rank + 1, ranks);
+
+  std::vector<double> mine;
+  mine.reserve((end - begin) * stride);
+  int failure = kNone;
+  int number = 0;
+  std::string message;
+  std::exception_ptr error;
+  try {
+    if (end > begin) {
+      const double scale = static_cast<double>(count) / static_cast<double>(end - begin);
+      play(
+          begin, end,
+          [&](uint64_t done, uint64_t spins) {
+            if (rank != 0) return;
+            tick(static_cast<uint64_t>(static_cast<double>(done) * scale),
+                 static_cast<uint64_t>(static_cast<double>(spins) * scale));
+          },
+          mine);
+    }
+  } catch (const RuntimeError& e) {
+    failure = kPlay;
+    number = e.number();
+    message = e.description();
+    error = std::current_exception();
+  } catch (const std::exception& e) {
+    failure = kOther;
+    message = e.what();
+    error = std::current_exception();
+  }
+  RaiseFirstFailure(failure, number, message, error);
+
+  // One element per item, so that the counts stay small for any stride.
+  MPI_Datatype item_type;
+  MPI_Type_contiguous(static_cast<int>(stride), MPI_DOUBLE, &item_type);
+  MPI_Type_commit(&item_type);
+  std::vector<int> counts;
+  std::vector<int> offsets;
+  std::vector<double> all;
+  if (rank == 0) {
+    for (int r = 0; r < ranks; ++r) {
+      const uint64_t start = ShareStart(count, r, ranks);
+      counts.push_back(static_cast<int>(ShareStart(count, r + 1, ranks) - start));
+      offsets.push_back(static_cast<int>(start));
+    }
+    all.resize(count * stride);
+  }
+  MPI_Gatherv(mine.data(), static_cast<int>(end - begin), item_type, all.data(), counts.data(),
+              offsets.data(), item_type, 0, MPI_COMM_WORLD);
+  MPI_Type_free(&item_type);
+  return all;
+}
+
+}  // namespace
+
+MpiSession::MpiSession(int& argc, char**& argv) {
+  int provided = 0;
+  MPI_Init_thread(&argc, &argv, MPI_THREAD_FUNNELED, &provided);
+  MPI_Comm_rank(MPI_COMM_WORLD, &rank_);
+  MPI_Comm_size(MPI_COMM_WORLD, &ranks_);
+  MPI_Comm here;
+  MPI_Comm_split_type(MPI_COMM_WORLD, MPI_COMM_TYPE_SHARED, 0, MPI_INFO_NULL, &here);
+  MPI_Comm_size(here, &ranks_here_);
+  MPI_Comm_free(&here);
+}
+
+MpiSession::~MpiSession() {
+  MPI_Finalize();
+}
+
+uint64_t MpiSession::Broadcast(uint64_t x) {
+  MPI_Bcast(&x, 1, MPI_UINT64_T, 0, MPI_COMM_WORLD);
+  return x;
+}
+
+void RunPlayersOverRanks(const PlayersRun& run, const PlayerSink& sink, const PlayersTick& tick) {
+  const std::size_t stride = kFigures + (run.day_balances ? run.days : 0);
+  const std::vector<double> all = RunSharesOverRanks(
+      run.players, stride, tick,
+      [&](uint64_t begin, uint64_t end, const Tick& share_tick, std::vector<double>& out) {
+        PlayersRun share = run;
+        share.players = end - begin;
+        share.first_seed = run.first_seed + begin;
+        RunPlayers(
+            share,
+            [&](uint64_t, const PlayerResult& r) {
+              out.insert(out.end(), {r.balance, r.hours, r.per_hour, r.first_hits, r.jackpots});
+              out.insert(out.end(), r.day_balances.begin(), r.day_balances.end());
+            },
+            share_tick);
+      });
+  if (Rank() != 0) return;
+  for (uint64_t i = 0; i < run.players; ++i) {
+    const double* f = all.data() + i * stride;
+    const PlayerResult r{.balance = f[0],
+                         .hours = f[1],
+                         .per_hour = f[2],
+                         .first_hits = f[3],
+                         .jackpots = f[4],
+                         .day_balances = std::vector<double>(f + kFigures, f + stride)};
+    sink(i, r);
+  }
+}
+
+std::vector<analysis::DaySums> SimulatePointsOverRanks(const analysis::PointsRun& run,
+                                                       const analysis::DaysTick& tick) {
+  const uint64_t count = analysis::PointItems(run);
+  const std::vector<double> all = RunSharesOverRanks(
+      count, analysis::DaySums::kDoubles, tick,
+      [&](uint64_t begin, uint64_t end, const Tick& share_tick, std::vector<double>& out) {
+        const std::vector<analysis::DaySums> sums =
+            analysis::SimulateItems(run, begin, end, share_tick);
+        out.resize(sums.size() * analysis::DaySums::kDoubles);
+        for (std::size_t i = 0; i < sums.size(); ++i) {
+          sums[i].Pack(out.data() + i * analysis::DaySums::kDoubles);
+        }
+      });
+  if (Rank() != 0) return {};
+  std::vector<analysis::DaySums> items;
+  items.reserve(count);
+  for (uint64_t i = 0; i < count; ++i) {
+    items.push_back(analysis::DaySums::Unpack(all.data() + i * analysis::DaySums::kDoubles));
+  }
+  return analysis::MergeItems(run, items);
+}
+
+}  // namespace pokomaru::cli

@@ -41,7 +41,7 @@ uint64_t PointItems(const PointsRun& run) {
 std::vector<DaySums> SimulateItems(const PointsRun& run, uint64_t begin, uint64_t end,
                                    const DaysTick& tick) {
   if (begin > end || end > PointItems(run)) throw std::out_of_range("items outside the run");
-  const uint64_t blocks = Blocks(run);
+  const uint64_t points = run.points.size();
   std::vector<DaySums> sums(end - begin);
   std::atomic<uint64_t> done{0};
   std::atomic<uint64_t> spins{0};
@@ -59,8 +59,8 @@ std::vector<DaySums> SimulateItems(const PointsRun& run, uint64_t begin, uint64_
   try {
     RunIndexed(sums.size(), run.threads, [&](uint64_t slot) {
       const uint64_t item = begin + slot;
-      const uint64_t point = item / blocks;
-      const uint64_t first = (item % blocks) * kBlockDays;
+      const uint64_t point = item % points;
+      const uint64_t first = item / points * kBlockDays;
       const uint64_t last = std::min(run.days, first + kBlockDays);
       DaySampler sampler(run.genkinki, run.points[point]);
       for (uint64_t d = first; d < last; ++d) {
@@ -83,9 +83,11 @@ std::vector<DaySums> SimulateItems(const PointsRun& run, uint64_t begin, uint64_
 
 std::vector<DaySums> MergeItems(const PointsRun& run, const std::vector<DaySums>& items) {
   if (items.size() != PointItems(run)) throw std::invalid_argument("sums for every item");
-  const uint64_t blocks = Blocks(run);
+  // Each point's blocks in ascending order, as one machine merges them.
   std::vector<DaySums> out(run.points.size());
-  for (uint64_t item = 0; item < items.size(); ++item) out[item / blocks].Merge(items[item]);
+  for (uint64_t item = 0; item < items.size(); ++item) {
+    out[item % run.points.size()].Merge(items[item]);
+  }
   return out;
 }
 

@@ -35,8 +35,10 @@ std::vector<DaySums> SimulatePoints(const PointsRun& run, const DaysTick& tick =
 using PointsRunner = std::function<std::vector<DaySums>(const PointsRun&, const DaysTick&)>;
 
 // The run's work as items that can be played anywhere: item i is a block of
-// consecutive days of one point, points outermost. Playing items [0, n) in
-// shares and merging them gives the very sums SimulatePoints gives.
+// consecutive days of one point, blocks outermost, so that any contiguous
+// share holds every point alike (one point's days may cost twice another's).
+// Playing items [0, n) in shares and merging them gives the very sums
+// SimulatePoints gives.
 uint64_t PointItems(const PointsRun& run);
 // Items [begin, end) on run.threads threads, their sums in item order; the
 // tick counts days of these items alone.

@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
   };
   env.run_players = pokomaru::cli::RunPlayersOverRanks;
   env.run_points = pokomaru::cli::SimulatePointsOverRanks;
+  env.writer_ready = [](bool ready) { return pokomaru::cli::MpiSession::Broadcast(ready) != 0; };
   if (mpi.rank() != 0) {
     env.writes = false;
     env.progress = false;

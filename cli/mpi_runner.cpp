@@ -114,6 +114,11 @@ std::vector<double> RunSharesOverRanks(uint64_t count, std::size_t stride, const
     failure = kOther;
     message = e.what();
     error = std::current_exception();
+  } catch (...) {
+    // Rank 0's interruption too: the others are told before it leaves.
+    failure = kOther;
+    message = "stopped";
+    error = std::current_exception();
   }
   RaiseFirstFailure(failure, number, message, error);
 

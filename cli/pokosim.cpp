@@ -3,6 +3,7 @@
 #include <chrono>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -189,6 +190,28 @@ void PlayPlayers(const Options& o, const Premises& premises, const nlohmann::ord
   }
 }
 
+// Whether a spread run shares this out over its processes: the players, and
+// the days of a border or a sweep.
+bool Spreads(const Options& o) {
+  return o.command != Command::kRun || o.players.has_value();
+}
+
+// The other processes of a spread run wait to play until this one has opened
+// its files, so that a file it cannot open stops them too instead of leaving
+// them waiting for it without end.
+Outputs OpenOutputs(const Options& o, std::ostream& out, const Environment& env) {
+  const bool others_wait = Spreads(o) && env.writer_ready;
+  std::optional<Outputs> outputs;
+  try {
+    outputs.emplace(o, out);
+  } catch (...) {
+    if (others_wait) env.writer_ready(false);
+    throw;
+  }
+  if (others_wait) env.writer_ready(true);
+  return std::move(*outputs);
+}
+
 void RunAnalysis(const Options& o, const Premises& premises, const nlohmann::ordered_json& run,
                  uint64_t seed, AnalysisOutputs& io) {
   if (o.command == Command::kBorder) {
@@ -200,20 +223,22 @@ void RunAnalysis(const Options& o, const Premises& premises, const nlohmann::ord
 
 // A process that does not write plays its share of what the writing one
 // spreads, the players or the days of a border or a sweep, and nothing else.
-// The writing process meets the same fault and reports it.
+// The writing process meets the same fault and reports it. A signal does not
+// cut its share short: the writer would merge the part as if it were whole.
 int PlayShare(const Options& o, const Premises& premises, uint64_t seed, const Environment& env) {
-  if (o.print_config) return 0;
+  if (o.print_config || !Spreads(o)) return 0;
+  // The writing process could not open its files, and says so.
+  if (env.writer_ready && !env.writer_ready(true)) return 0;
   try {
     if (o.command != Command::kRun) {
       std::ostringstream nowhere;
       AnalysisOutputs io{.records = nowhere,
                          .err = nowhere,
                          .threads = o.threads.value_or(env.cores),
-                         .interrupted = env.interrupted,
                          .run_points = env.run_points,
                          .writes = false};
       RunAnalysis(o, premises, RunObject(o, premises, seed), seed, io);
-    } else if (o.players) {
+    } else {
       env.run_players(
           PlayersRunOf(o, premises, seed, env), [](uint64_t, const PlayerResult&) {},
           [](uint64_t, uint64_t) {});
@@ -270,7 +295,7 @@ int RunPokosim(std::span<const std::string> args, std::ostream& out, std::ostrea
       CheckWritten(out, "standard output");
       return 0;
     }
-    Outputs outputs(o, out);
+    Outputs outputs = OpenOutputs(o, out, env);
     const nlohmann::ordered_json run = RunObject(o, checked.premises, seed);
     try {
       if (o.command != Command::kRun) {

@@ -27,6 +27,9 @@ struct Environment {
   // Plays the days of a border or a sweep; empty: analysis::SimulatePoints.
   // Spread like run_players; only the writing process gets the sums.
   analysis::PointsRunner run_points;
+  // Where a run is spread: the writing process's word, whether it is ready
+  // to play, passed to the others, which wait for it. Empty: nobody waits.
+  std::function<bool(bool ready)> writer_ready;
   // False on every process of a spread run but the first: it plays its
   // share of the players or days and writes nothing, no file either.
   bool writes = true;

@@ -200,6 +200,8 @@ TEST(PointsRunnerTest, TheWriterWritesWhatOneMachineWritesTheOtherNothing) {
     std::vector<analysis::DaySums> items;
     const auto half = [&](bool first) {
       return [&, first](const analysis::PointsRun& run, const analysis::DaysTick& tick) {
+        // A share cut short by a signal would be merged as if it were whole.
+        EXPECT_FALSE(run.stop);
         const uint64_t count = analysis::PointItems(run);
         const uint64_t begin = first ? 0 : count / 2;
         const uint64_t end = first ? count / 2 : count;
@@ -209,9 +211,11 @@ TEST(PointsRunnerTest, TheWriterWritesWhatOneMachineWritesTheOtherNothing) {
         return first ? std::vector<analysis::DaySums>{} : analysis::MergeItems(run, items);
       };
     };
+    const std::atomic<int> signalled{2};
     Environment other;
     other.run_points = half(true);
     other.writes = false;
+    other.interrupted = &signalled;
     std::ostringstream nothing;
     EXPECT_EQ(RunPokosim(with_files, nothing, nothing, other), 0);
     EXPECT_EQ(nothing.str(), "");
@@ -228,6 +232,45 @@ TEST(PointsRunnerTest, TheWriterWritesWhatOneMachineWritesTheOtherNothing) {
     ASSERT_EQ(played_by.size(), 2u);
     EXPECT_GT(played_by[0], 0u);
     EXPECT_GT(played_by[1], 0u);
+  }
+}
+
+// The others wait for the writer's word before they play: a file it cannot
+// open must reach them as a stop, not leave them waiting.
+TEST(PointsRunnerTest, TheWriterTellsTheOthersWhetherItCouldOpenItsFiles) {
+  TempDir dir;
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"sweep", "--kaiten", "18,20", "--days", "300", "--seed", "1"},
+           {"border", "--days", "300", "--seed", "1"},
+           {"--players", "3", "--days", "2", "--seed", "1"}}) {
+    for (const bool can_open : {true, false}) {
+      std::vector<std::string> a = args;
+      a.insert(a.end(), {"-o", dir / (can_open ? "records" : "missing/records")});
+      std::vector<bool> said;
+      Environment writer;
+      writer.writer_ready = [&said](bool ready) {
+        said.push_back(ready);
+        return ready;
+      };
+      std::ostringstream out;
+      std::ostringstream err;
+      EXPECT_EQ(RunPokosim(a, out, err, writer), can_open ? 0 : kExitWriteError) << err.str();
+      EXPECT_EQ(said, std::vector<bool>{can_open}) << a[0];
+
+      bool played = false;
+      Environment other;
+      other.writes = false;
+      other.writer_ready = [can_open](bool) { return can_open; };
+      other.run_points = [&played](const analysis::PointsRun& run, const analysis::DaysTick&) {
+        played = true;
+        return std::vector<analysis::DaySums>(run.points.size());
+      };
+      other.run_players = [&played](const PlayersRun&, const PlayerSink&, const PlayersTick&) {
+        played = true;
+      };
+      EXPECT_EQ(RunPokosim(a, out, err, other), 0);
+      EXPECT_EQ(played, can_open) << a[0];
+    }
   }
 }
 

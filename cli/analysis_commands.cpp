@@ -71,6 +71,10 @@ nlohmann::ordered_json IntervalObject(const analysis::Interval& i) {
   return {{"value", JsonValue(i.value)}, {"lo", JsonValue(i.lo)}, {"hi", JsonValue(i.hi)}};
 }
 
+bool Interrupted(const AnalysisOutputs& io) {
+  return io.interrupted && io.interrupted->load(std::memory_order_relaxed) != 0;
+}
+
 // The days of every point, with the progress line and a stop on a signal.
 std::vector<analysis::DaySums> PlayPoints(int16_t genkinki, std::vector<Zentei> points,
                                           uint64_t days, uint64_t seed, AnalysisOutputs& io) {
@@ -81,17 +85,13 @@ std::vector<analysis::DaySums> PlayPoints(int16_t genkinki, std::vector<Zentei> 
   run.first_seed = seed;
   run.threads = static_cast<unsigned>(io.threads);
   if (io.interrupted) {
-    run.stop = [&io] { return io.interrupted->load(std::memory_order_relaxed) != 0; };
+    run.stop = [&io] { return Interrupted(io); };
   }
   Progress progress(io.err, io.progress, "day", days * run.points.size());
   std::vector<analysis::DaySums> sums = (io.run_points ? io.run_points : analysis::SimulatePoints)(
       run, [&](uint64_t done, uint64_t spins) { progress.Update(done, spins); });
   progress.Finish();
   return sums;
-}
-
-bool Interrupted(const AnalysisOutputs& io) {
-  return io.interrupted && io.interrupted->load(std::memory_order_relaxed) != 0;
 }
 
 // Nothing follows the days where they were interrupted, or where another

@@ -252,10 +252,9 @@ void RunSweep(const Options& options, const Premises& premises, nlohmann::ordere
 
   if (!options.plot.empty()) {
     plot::SweepChart chart;
-    chart.title = PlotTitle(
-        premises.genkinki, premises.zentei,
-        "各点" + FormatFigure(static_cast<double>(options.days)) + "日",
-        {.kaiten = along_kaiten, .kankin = !along_kaiten || options.sweep_kankin.size() > 1});
+    chart.title = PlotTitle(premises.genkinki, zentei,
+                            "各点" + FormatFigure(static_cast<double>(options.days)) + "日  seed " +
+                                std::to_string(seed));
     chart.x_label = along_kaiten ? plot::kKaitenLabel : plot::kKankinLabel;
     chart.curves = std::move(curves);
     plot::Render(chart, {options.plot_width, options.plot_height}, options.plot);

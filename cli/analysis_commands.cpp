@@ -137,12 +137,14 @@ std::vector<Point> SweepPoints(const Options& options, const Premises& base) {
 void RunBorder(const Options& options, const Premises& premises, nlohmann::ordered_json run,
                uint64_t seed, AnalysisOutputs& io) {
   run["command"] = "border";
+  if (options.cash_share) run["cash_share"] = *options.cash_share;
   const analysis::BorderTheory theory = analysis::ClosedForm(premises.genkinki, premises.zentei);
   const std::vector<analysis::DaySums> sums =
       PlayPoints(premises.genkinki, {premises.zentei}, options.days, seed, io);
   if (NothingToWrite(io)) return;
   const analysis::DayEstimates simulated = analysis::Estimate(sums.front());
-  const std::vector<BorderFigure> figures = BorderFigures(premises.zentei, theory, simulated);
+  const std::vector<BorderFigure> figures =
+      BorderFigures(premises.zentei, theory, simulated, options.cash_share);
 
   RecordWriter writer(io.records, options.format, "border", kBorderColumns);
   writer.Begin(run);

@@ -135,6 +135,8 @@ struct CommandLine::Bound {
   CLI::App* sweep = nullptr;
   std::string sweep_kaiten;
   std::string sweep_kankin;
+  std::string cash_share;
+  CLI::Option* cash_share_option = nullptr;
 };
 
 CommandLine::CommandLine()
@@ -238,6 +240,12 @@ CommandLine::CommandLine()
       "the border and the expected value: the closed form of the premises beside the same "
       "under the full rules, simulated over --days independent days (default 64000)");
   b.border->fallthrough();
+  b.cash_share_option =
+      b.border
+          ->add_option("--cash-share", b.cash_share,
+                       "also the closed-form border when this share of the paid spins, 0 to 1, is "
+                       "paid in yen and the rest with balls held (border_mixed)")
+          ->type_name("S");
   b.sweep = app.add_subcommand(
       "sweep",
       "the day balance and the hourly figure with 95 % intervals at every point of a grid of "
@@ -329,6 +337,14 @@ CommandLine::Result CommandLine::Parse(std::span<const std::string> args) {
                 [&](const std::string& t) { o.sweep_kankin = ParseList(t); }),
        }) {
     if (!message.empty()) return error(message);
+  }
+  // Given empty is still given, and not a share.
+  if (b.cash_share_option->count() > 0) {
+    try {
+      o.cash_share = ParseShare(b.cash_share);
+    } catch (const std::invalid_argument& e) {
+      return error("--cash-share: " + std::string(e.what()));
+    }
   }
   if (!o.plot.empty()) {
     try {

@@ -73,6 +73,8 @@ struct Options {
   // sweep: the values of each swept premise; empty where it is not swept.
   std::vector<double> sweep_kaiten;
   std::vector<double> sweep_kankin;
+  // border: the share of paid spins paid in yen for border_mixed, 0 to 1.
+  std::optional<double> cash_share;
 };
 
 // The command line of the run: binds the run's options to an Options on a

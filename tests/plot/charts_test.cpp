@@ -3,10 +3,12 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <system_error>
 
 #include "plot/canvas.h"
 
@@ -154,10 +156,32 @@ TEST(ChartsTest, ZeroLineAndARunningTotalLandWhereTheAxesPutThem) {
   EXPECT_GT(above.r + above.g + above.b, 3 * 240);
 }
 
-TEST(ChartsTest, BadNamesAndPlacesAreReported) {
+// The message once said only Cairo's "error while writing to output stream".
+std::string WriteError(const fs::path& file) {
+  try {
+    Render(Days(), {}, file);
+  } catch (const std::runtime_error& e) {
+    return e.what();
+  }
+  return "no error";
+}
+
+TEST(ChartsTest, BadNamesAndPlacesAreReportedWithTheSystemsReason) {
   EXPECT_THROW(Render(Days(), {}, OutDir() / "chart.pdf"), std::invalid_argument);
-  EXPECT_THROW(Render(Days(), {}, OutDir() / "no" / "such" / "dir.png"), std::runtime_error);
-  EXPECT_THROW(Render(Days(), {}, OutDir() / "no" / "such" / "dir.svg"), std::runtime_error);
+  const std::string missing = std::generic_category().message(ENOENT);
+  for (const char* name : {"dir.png", "dir.svg"}) {
+    const fs::path file = OutDir() / "no" / "such" / name;
+    EXPECT_EQ(WriteError(file), "cannot write '" + file.string() + "': " + missing);
+  }
+  // A device that is always full takes the open but not the bytes.
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  const std::string full = std::generic_category().message(ENOSPC);
+  for (const char* name : {"full.png", "full.svg"}) {
+    const fs::path link = OutDir() / name;
+    fs::remove(link);
+    fs::create_symlink("/dev/full", link);
+    EXPECT_EQ(WriteError(link), "cannot write '" + link.string() + "': " + full);
+  }
 }
 
 }  // namespace

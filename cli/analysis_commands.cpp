@@ -210,6 +210,7 @@ void RunSweep(const Options& options, const Premises& premises, nlohmann::ordere
       along_kaiten ? std::max<std::size_t>(options.sweep_kaiten.size(), 1) : points.size();
   nlohmann::ordered_json borders = nlohmann::ordered_json::array();
   std::vector<plot::SweepCurve> curves;
+  std::optional<double> border_4yen;
   std::string below_table;
   for (std::size_t first = 0; first < points.size(); first += per_line) {
     plot::SweepCurve curve;
@@ -218,6 +219,21 @@ void RunSweep(const Options& options, const Premises& premises, nlohmann::ordere
       curve.y.push_back(estimates[i].balance_per_day);
     }
     curve.border = analysis::FindZeroCrossing(curve.x, curve.y);
+    if (options.plot_value == PlotValue::kPerHour) {
+      for (std::size_t i = first; i < first + per_line; ++i) {
+        curve.y[i - first] = estimates[i].balance_per_hour;
+      }
+    }
+    // The closed-form borders for the chart: along kaiten where they lie;
+    // along kankin the cash border is the rate at which it meets this kaiten.
+    const analysis::BorderTheory theory =
+        analysis::ClosedForm(premises.genkinki, points[first].premises.zentei);
+    if (along_kaiten) {
+      border_4yen = theory.border_4yen;
+      curve.border_cash = theory.border_cash;
+    } else {
+      curve.border_cash = theory.border_4yen * 4 / points[first].premises.zentei.kaiten;
+    }
     const double fixed = along_kaiten ? points[first].kankin : points[first].kaiten;
     if (along_kaiten && options.sweep_kankin.size() > 1) {
       curve.label = "換金" + PremiseText(fixed) + "円";
@@ -258,6 +274,8 @@ void RunSweep(const Options& options, const Premises& premises, nlohmann::ordere
                             "各点" + FormatFigure(static_cast<double>(options.days)) + "日  seed " +
                                 std::to_string(seed));
     chart.x_label = along_kaiten ? plot::kKaitenLabel : plot::kKankinLabel;
+    if (options.plot_value == PlotValue::kPerHour) chart.value = "1時間の収支";
+    chart.border_4yen = border_4yen;
     chart.curves = std::move(curves);
     plot::Render(chart, {options.plot_width, options.plot_height}, options.plot);
   }

@@ -59,6 +59,7 @@ CLI::Validator OneOf(std::array<std::string_view, N> names) {
 
 constexpr std::array<std::string_view, 2> kTypeNames = {"cr", "cash"};
 constexpr std::array<std::string_view, 4> kFormatNames = {"table", "csv", "jsonl", "json"};
+constexpr std::array<std::string_view, 2> kPlotValueNames = {"per_day", "per_hour"};
 
 constexpr std::array<std::string_view, kZenteiEntryCount> kPremiseHelp = {
     "jackpot probability 1/X (default 338; cash 230)",
@@ -135,6 +136,7 @@ struct CommandLine::Bound {
   CLI::App* sweep = nullptr;
   std::string sweep_kaiten;
   std::string sweep_kankin;
+  std::string plot_value;
   std::string cash_share;
   CLI::Option* cash_share_option = nullptr;
 };
@@ -258,6 +260,12 @@ CommandLine::CommandLine()
       ->type_name("A:B:STEP");
   b.sweep->add_option("--kankin", b.sweep_kankin, "exchange rates to sweep: X,Y,...")
       ->type_name("LIST");
+  b.sweep
+      ->add_option("--plot-value", b.plot_value,
+                   "what --plot draws against the premise: per_day (the day balance, default) "
+                   "or per_hour")
+      ->type_name("VALUE")
+      ->check(OneOf(kPlotValueNames));
   app.require_subcommand(0, 1);
 }
 
@@ -311,6 +319,7 @@ CommandLine::Result CommandLine::Parse(std::span<const std::string> args) {
     const auto at = std::find(kFormatNames.begin(), kFormatNames.end(), b.format);
     o.format = static_cast<OutputFormat>(at - kFormatNames.begin());
   }
+  if (b.plot_value == "per_hour") o.plot_value = PlotValue::kPerHour;
 
   // Each text's own reading; its message names the option.
   const auto read = [&](std::string_view option, const std::string& text, auto parse) {

@@ -209,12 +209,15 @@ TEST(PlotOptionTest, EveryRunDrawsItsChartAtTheAskedSize) {
        "--plot-size", "640x400", "-f", "csv"},
       {"sweep", "--kaiten", "24:30:3", "--days", "50", "--seed", "1", "--plot", dir / "sweep.PNG",
        "--plot-size", "640x400", "-f", "csv"},
+      {"sweep", "--kankin", "2,3,4", "--kaiten", "25", "--days", "50", "--seed", "1",
+       "--plot-value", "per_hour", "--plot", dir / "per_hour.svg", "-f", "csv"},
   };
   for (const auto& args : runs) {
     const RunOutput r = Pokosim(args);
     EXPECT_EQ(r.status, 0) << r.err;
   }
   EXPECT_TRUE(std::filesystem::file_size(dir / "days.png") > 1000);
+  EXPECT_TRUE(std::filesystem::file_size(dir / "per_hour.svg") > 1000);
   EXPECT_NE(ReadFile(dir / "players.svg").find("viewBox=\"0 0 640 400\""), std::string::npos);
   const std::string png = ReadFile(dir / "sweep.PNG");
   ASSERT_GT(png.size(), 24u);
@@ -237,6 +240,9 @@ TEST(PlotOptionTest, WhatCannotBeRunIsRefusedBeforePlaying) {
       {{"--plot", "chart.pdf"}, "--plot: a plot is written as .png or .svg"},
       {{"--plot-size", "800by500"}, "--plot-size: '800by500' is not WxH"},
       {{"border", "--plot", "b.png"}, "border has no chart"},
+      {{"sweep", "--kaiten", "20", "--plot-value", "per_week"},
+       "--plot-value: is per_day or per_hour, not \"per_week\""},
+      {{"--plot-value", "per_hour"}, "unexpected arguments \"--plot-value\""},
       {{"border", "--players", "10"}, "cannot go with --players"},
       {{"sweep"}, "sweep needs --kaiten A:B:STEP or --kankin LIST"},
       {{"sweep", "--kaiten", "36:20:1"}, "--kaiten: B must not be below A"},

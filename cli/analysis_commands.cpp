@@ -214,16 +214,15 @@ void RunSweep(const Options& options, const Premises& premises, nlohmann::ordere
   std::string below_table;
   for (std::size_t first = 0; first < points.size(); first += per_line) {
     plot::SweepCurve curve;
+    std::vector<analysis::Interval> per_day;
     for (std::size_t i = first; i < first + per_line; ++i) {
       curve.x.push_back(along_kaiten ? points[i].kaiten : points[i].kankin);
-      curve.y.push_back(estimates[i].balance_per_day);
+      per_day.push_back(estimates[i].balance_per_day);
+      curve.y.push_back(options.plot_value == PlotValue::kPerHour ? estimates[i].balance_per_hour
+                                                                  : estimates[i].balance_per_day);
     }
-    curve.border = analysis::FindZeroCrossing(curve.x, curve.y);
-    if (options.plot_value == PlotValue::kPerHour) {
-      for (std::size_t i = first; i < first + per_line; ++i) {
-        curve.y[i - first] = estimates[i].balance_per_hour;
-      }
-    }
+    // The border is the day balance's, whatever the chart draws.
+    curve.border = analysis::FindZeroCrossing(curve.x, per_day);
     // The closed-form borders for the chart: along kaiten where they lie;
     // along kankin the cash border is the rate at which it meets this kaiten.
     const analysis::BorderTheory theory =

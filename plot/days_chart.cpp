@@ -41,7 +41,7 @@ DaysAxes Layout(const DaysChart& chart, Size size) {
   // a thin seam once the total has run far from zero.
   const double s = Scale(size);
   const Rect area = PlotArea(size, LegendRows(Legend(), size));
-  const double gap = 14 * s;
+  const double gap = 22 * s;
   Rect upper = area;
   upper.height = (area.height - gap) * kTotalShare;
   Rect lower = area;

@@ -49,7 +49,10 @@ Range Padded(double lo, double hi) {
 
 Rect PlotArea(Size size, int legend_rows) {
   const double s = Scale(size);
-  const double top = (66 + kRowHeight * std::max(legend_rows - 1, 0)) * s;
+  // However many rows a narrow picture's legend takes, the plot keeps half
+  // the height; the rows beyond that run over the title.
+  const double top = std::min((66 + kRowHeight * std::max(legend_rows - 1, 0)) * s,
+                              std::max(66 * s, size.height / 2.0));
   return {96 * s, top, size.width - (96 + 24) * s, size.height - top - 64 * s};
 }
 

@@ -118,7 +118,7 @@ Picture Read(const fs::path& file) {
 
 template <typename Chart>
 void RenderBothFormats(const Chart& chart, const std::string& name) {
-  for (const Size size : {Size{800, 500}, Size{1200, 480}}) {
+  for (const Size size : {Size{800, 500}, Size{1200, 480}, Size{100, 100}}) {
     for (const char* ext : {".png", ".svg", ".SVG"}) {
       const fs::path file = OutDir() / (name + std::to_string(size.width) + ext);
       fs::remove(file);

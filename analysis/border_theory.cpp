@@ -60,4 +60,8 @@ BorderTheory ClosedForm(int16_t genkinki, const Zentei& z) {
   return t;
 }
 
+double MixedBorder(const BorderTheory& t, float kankin, double cash_share) {
+  return t.border_4yen * (cash_share * 4 / kankin + 1 - cash_share);
+}
+
 }  // namespace pokomaru::analysis

@@ -26,4 +26,10 @@ struct BorderTheory {
 
 BorderTheory ClosedForm(int16_t genkinki, const Zentei& zentei);
 
+// The border when `cash_share` of the paid spins (0 to 1) are paid in yen and
+// the rest with balls held: a yen-paid spin costs 4 / kankin times what a
+// ball-paid one does, so border_4yen × (S × 4 / kankin + 1 − S). S = 0 is
+// border_4yen, S = 1 border_cash.
+double MixedBorder(const BorderTheory& theory, float kankin, double cash_share);
+
 }  // namespace pokomaru::analysis

@@ -137,12 +137,14 @@ std::vector<Point> SweepPoints(const Options& options, const Premises& base) {
 void RunBorder(const Options& options, const Premises& premises, nlohmann::ordered_json run,
                uint64_t seed, AnalysisOutputs& io) {
   run["command"] = "border";
+  if (options.cash_share) run["cash_share"] = *options.cash_share;
   const analysis::BorderTheory theory = analysis::ClosedForm(premises.genkinki, premises.zentei);
   const std::vector<analysis::DaySums> sums =
       PlayPoints(premises.genkinki, {premises.zentei}, options.days, seed, io);
   if (NothingToWrite(io)) return;
   const analysis::DayEstimates simulated = analysis::Estimate(sums.front());
-  const std::vector<BorderFigure> figures = BorderFigures(premises.zentei, theory, simulated);
+  const std::vector<BorderFigure> figures =
+      BorderFigures(premises.zentei, theory, simulated, options.cash_share);
 
   RecordWriter writer(io.records, options.format, "border", kBorderColumns);
   writer.Begin(run);
@@ -208,14 +210,29 @@ void RunSweep(const Options& options, const Premises& premises, nlohmann::ordere
       along_kaiten ? std::max<std::size_t>(options.sweep_kaiten.size(), 1) : points.size();
   nlohmann::ordered_json borders = nlohmann::ordered_json::array();
   std::vector<plot::SweepCurve> curves;
+  std::optional<double> border_4yen;
   std::string below_table;
   for (std::size_t first = 0; first < points.size(); first += per_line) {
     plot::SweepCurve curve;
+    std::vector<analysis::Interval> per_day;
     for (std::size_t i = first; i < first + per_line; ++i) {
       curve.x.push_back(along_kaiten ? points[i].kaiten : points[i].kankin);
-      curve.y.push_back(estimates[i].balance_per_day);
+      per_day.push_back(estimates[i].balance_per_day);
+      curve.y.push_back(options.plot_value == PlotValue::kPerHour ? estimates[i].balance_per_hour
+                                                                  : estimates[i].balance_per_day);
     }
-    curve.border = analysis::FindZeroCrossing(curve.x, curve.y);
+    // The border is the day balance's, whatever the chart draws.
+    curve.border = analysis::FindZeroCrossing(curve.x, per_day);
+    // The closed-form borders for the chart: along kaiten where they lie;
+    // along kankin the cash border is the rate at which it meets this kaiten.
+    const analysis::BorderTheory theory =
+        analysis::ClosedForm(premises.genkinki, points[first].premises.zentei);
+    if (along_kaiten) {
+      border_4yen = theory.border_4yen;
+      curve.border_cash = theory.border_cash;
+    } else {
+      curve.border_cash = theory.border_4yen * 4 / points[first].premises.zentei.kaiten;
+    }
     const double fixed = along_kaiten ? points[first].kankin : points[first].kaiten;
     if (along_kaiten && options.sweep_kankin.size() > 1) {
       curve.label = "換金" + PremiseText(fixed) + "円";
@@ -252,11 +269,12 @@ void RunSweep(const Options& options, const Premises& premises, nlohmann::ordere
 
   if (!options.plot.empty()) {
     plot::SweepChart chart;
-    chart.title = PlotTitle(
-        premises.genkinki, premises.zentei,
-        "各点" + FormatFigure(static_cast<double>(options.days)) + "日",
-        {.kaiten = along_kaiten, .kankin = !along_kaiten || options.sweep_kankin.size() > 1});
+    chart.title = PlotTitle(premises.genkinki, zentei,
+                            "各点" + FormatFigure(static_cast<double>(options.days)) + "日  seed " +
+                                std::to_string(seed));
     chart.x_label = along_kaiten ? plot::kKaitenLabel : plot::kKankinLabel;
+    if (options.plot_value == PlotValue::kPerHour) chart.value = "1時間の収支";
+    chart.border_4yen = border_4yen;
     chart.curves = std::move(curves);
     plot::Render(chart, {options.plot_width, options.plot_height}, options.plot);
   }

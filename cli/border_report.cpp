@@ -1,5 +1,7 @@
 #include "cli/border_report.h"
 
+#include <algorithm>
+
 namespace pokomaru::cli {
 namespace {
 
@@ -10,11 +12,12 @@ analysis::Interval Scaled(const analysis::Interval& i, double k) {
 }  // namespace
 
 std::vector<BorderFigure> BorderFigures(const Zentei& z, const analysis::BorderTheory& t,
-                                        const analysis::DayEstimates& s) {
+                                        const analysis::DayEstimates& s,
+                                        std::optional<double> cash_share) {
   // The border is 250 × normal spins / (dedama × jackpots): a ratio of sums
   // over days, so its interval is that ratio's.
   const analysis::Interval border_4yen = Scaled(s.normal_spins_per_jackpot, 250 / z.dedama);
-  return {
+  std::vector<BorderFigure> figures = {
       {"spins_per_first_hit", t.spins_per_first_hit, s.spins_per_first_hit},
       {"kakuhen_chance", t.kakuhen_chance, std::nullopt},
       {"run_jackpot_chance", t.run_jackpot_chance, std::nullopt},
@@ -32,6 +35,16 @@ std::vector<BorderFigure> BorderFigures(const Zentei& z, const analysis::BorderT
       {"cash_spin_share", std::nullopt, s.cash_spin_share},
       {"ahead_share", std::nullopt, s.ahead_share},
   };
+  if (cash_share) {
+    const double share = *cash_share;
+    const auto after_cash =
+        std::find_if(figures.begin(), figures.end(),
+                     [](const BorderFigure& f) { return f.figure == "border_cash"; }) +
+        1;
+    figures.insert(after_cash, {"border_mixed", analysis::MixedBorder(t, z.kankin, share),
+                                Scaled(border_4yen, share * (4 / z.kankin) + 1 - share)});
+  }
+  return figures;
 }
 
 }  // namespace pokomaru::cli

@@ -20,8 +20,9 @@ struct BorderFigure {
 };
 
 // The closed form's figures beside the same under the full rules, then what
-// only the simulation tells.
+// only the simulation tells; border_mixed only when a cash share is given.
 std::vector<BorderFigure> BorderFigures(const Zentei& zentei, const analysis::BorderTheory& theory,
-                                        const analysis::DayEstimates& simulated);
+                                        const analysis::DayEstimates& simulated,
+                                        std::optional<double> cash_share = std::nullopt);
 
 }  // namespace pokomaru::cli

@@ -59,6 +59,7 @@ CLI::Validator OneOf(std::array<std::string_view, N> names) {
 
 constexpr std::array<std::string_view, 2> kTypeNames = {"cr", "cash"};
 constexpr std::array<std::string_view, 4> kFormatNames = {"table", "csv", "jsonl", "json"};
+constexpr std::array<std::string_view, 2> kPlotValueNames = {"per_day", "per_hour"};
 
 constexpr std::array<std::string_view, kZenteiEntryCount> kPremiseHelp = {
     "jackpot probability 1/X (default 338; cash 230)",
@@ -135,6 +136,9 @@ struct CommandLine::Bound {
   CLI::App* sweep = nullptr;
   std::string sweep_kaiten;
   std::string sweep_kankin;
+  std::string plot_value;
+  std::string cash_share;
+  CLI::Option* cash_share_option = nullptr;
 };
 
 CommandLine::CommandLine()
@@ -238,6 +242,12 @@ CommandLine::CommandLine()
       "the border and the expected value: the closed form of the premises beside the same "
       "under the full rules, simulated over --days independent days (default 64000)");
   b.border->fallthrough();
+  b.cash_share_option =
+      b.border
+          ->add_option("--cash-share", b.cash_share,
+                       "also the closed-form border when this share of the paid spins, 0 to 1, is "
+                       "paid in yen and the rest with balls held (border_mixed)")
+          ->type_name("S");
   b.sweep = app.add_subcommand(
       "sweep",
       "the day balance and the hourly figure with 95 % intervals at every point of a grid of "
@@ -250,6 +260,12 @@ CommandLine::CommandLine()
       ->type_name("A:B:STEP");
   b.sweep->add_option("--kankin", b.sweep_kankin, "exchange rates to sweep: X,Y,...")
       ->type_name("LIST");
+  b.sweep
+      ->add_option("--plot-value", b.plot_value,
+                   "what --plot draws against the premise: per_day (the day balance, default) "
+                   "or per_hour")
+      ->type_name("VALUE")
+      ->check(OneOf(kPlotValueNames));
   app.require_subcommand(0, 1);
 }
 
@@ -303,6 +319,7 @@ CommandLine::Result CommandLine::Parse(std::span<const std::string> args) {
     const auto at = std::find(kFormatNames.begin(), kFormatNames.end(), b.format);
     o.format = static_cast<OutputFormat>(at - kFormatNames.begin());
   }
+  if (b.plot_value == "per_hour") o.plot_value = PlotValue::kPerHour;
 
   // Each text's own reading; its message names the option.
   const auto read = [&](std::string_view option, const std::string& text, auto parse) {
@@ -329,6 +346,14 @@ CommandLine::Result CommandLine::Parse(std::span<const std::string> args) {
                 [&](const std::string& t) { o.sweep_kankin = ParseList(t); }),
        }) {
     if (!message.empty()) return error(message);
+  }
+  // Given empty is still given, and not a share.
+  if (b.cash_share_option->count() > 0) {
+    try {
+      o.cash_share = ParseShare(b.cash_share);
+    } catch (const std::invalid_argument& e) {
+      return error("--cash-share: " + std::string(e.what()));
+    }
   }
   if (!o.plot.empty()) {
     try {

@@ -43,6 +43,9 @@ std::string_view FormatName(OutputFormat format);
 // of the analyst's subcommands.
 enum class Command { kRun, kBorder, kSweep };
 
+// What a sweep's chart draws against the premise.
+enum class PlotValue { kPerDay, kPerHour };
+
 // Days each point of `border` and `sweep` plays when --days is not given: a
 // 95 % interval of ±300 yen or less on the day balance at either machine
 // type's defaults (the CR's days spread by about 37,300 yen).
@@ -70,9 +73,12 @@ struct Options {
   std::string plot;
   int plot_width = 800;
   int plot_height = 500;
+  PlotValue plot_value = PlotValue::kPerDay;
   // sweep: the values of each swept premise; empty where it is not swept.
   std::vector<double> sweep_kaiten;
   std::vector<double> sweep_kankin;
+  // border: the share of paid spins paid in yen for border_mixed, 0 to 1.
+  std::optional<double> cash_share;
 };
 
 // The command line of the run: binds the run's options to an Options on a

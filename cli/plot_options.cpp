@@ -1,5 +1,6 @@
 #include "cli/plot_options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
@@ -22,20 +23,50 @@ plot::Size ParsePlotSize(std::string_view text) {
   return {whole(text.substr(0, x)), whole(text.substr(x + 1))};
 }
 
-std::string PlotTitle(int16_t genkinki, const Zentei& z, std::string_view run, Swept swept) {
+namespace {
+
+// One premise over the points played: its text, or the lowest and highest.
+template <typename Text>
+std::string Stated(std::span<const Zentei> played, float Zentei::*premise, Text text) {
+  float lo = played.front().*premise, hi = lo;
+  for (const Zentei& z : played) {
+    lo = std::min(lo, z.*premise);
+    hi = std::max(hi, z.*premise);
+  }
+  return lo == hi ? text(lo) : text(lo) + "〜" + text(hi);
+}
+
+}  // namespace
+
+std::string PlotTitle(int16_t genkinki, std::span<const Zentei> played, std::string_view run) {
+  if (played.empty()) throw std::invalid_argument("a chart of no premises");
   const auto figure = [](float v) { return DecimalText(v, 7); };
+  const auto limiter = [&](float v) {
+    return v >= kUnlimitedLimiter ? std::string("無制限") : figure(v);
+  };
   const bool cash = genkinki == kCashMachine;
   std::string title = cash ? "ぽこ丸現金機版" : "ＣＲぽこ丸";
-  title += "  1/" + figure(z.kakuritu) + "  出玉" + figure(z.dedama);
-  title += std::string(cash ? "  時短1/" : "  確変1/") + figure(z.kakuhenritu);
+  title += "  1/" + Stated(played, &Zentei::kakuritu, figure);
+  title += "  出玉" + Stated(played, &Zentei::dedama, figure);
   title +=
-      "  リミッタ" + (z.limiter >= kUnlimitedLimiter ? std::string("無制限") : figure(z.limiter));
-  if (!swept.kaiten) title += "  " + figure(z.kaiten) + "回/千円";
-  if (!swept.kankin) title += "  換金" + figure(z.kankin) + "円";
-  title += "  " + figure(z.playjikan) + "時間";
-  title += "  " + std::string(kEigyoPanelTexts[static_cast<std::size_t>(z.eigyo - 1)]);
+      std::string(cash ? "  時短1/" : "  確変1/") + Stated(played, &Zentei::kakuhenritu, figure);
+  title += "  リミッタ" + Stated(played, &Zentei::limiter, limiter);
+  title += "  " + Stated(played, &Zentei::kaiten, figure) + "回/千円";
+  title += "  換金" + Stated(played, &Zentei::kankin, figure) + "円";
+  title += "  " + Stated(played, &Zentei::playjikan, figure) + "時間";
+  std::string eigyo;
+  for (const Zentei& z : played) {
+    const std::string_view text = kEigyoPanelTexts[static_cast<std::size_t>(z.eigyo - 1)];
+    if (eigyo.find(text) == std::string::npos)
+      eigyo += (eigyo.empty() ? "" : "/") + std::string(text);
+  }
+  title += "  " + eigyo;
   if (!run.empty()) title += "  " + std::string(run);
   return title;
+}
+
+std::string PlotTitle(int16_t genkinki, const Zentei& zentei, std::string_view run) {
+  return PlotTitle(genkinki, std::span(&zentei, 1), run);
 }
 
 }  // namespace pokomaru::cli

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -11,14 +12,10 @@ namespace pokomaru::cli {
 // "WxH" in pixels, each 100 to 10000.
 plot::Size ParsePlotSize(std::string_view text);
 
-// The premises a sweep varies, left out of its title.
-struct Swept {
-  bool kaiten = false;
-  bool kankin = false;
-};
-
-// A chart's title: the machine type, its key premises and what was run.
-std::string PlotTitle(int16_t genkinki, const Zentei& zentei, std::string_view run,
-                      Swept swept = {});
+// A chart's title: the machine type, the key premises as they were played and
+// what was run (days, players, the seed). A premise that differs between the
+// points played is stated as its range, lowest to highest.
+std::string PlotTitle(int16_t genkinki, std::span<const Zentei> played, std::string_view run);
+std::string PlotTitle(int16_t genkinki, const Zentei& zentei, std::string_view run);
 
 }  // namespace pokomaru::cli

@@ -176,7 +176,8 @@ void PlayPlayers(const Options& o, const Premises& premises, const nlohmann::ord
     plot::PlayersChart chart;
     chart.title = PlotTitle(premises.genkinki, premises.zentei,
                             FormatFigure(static_cast<double>(run.players)) + "人×" +
-                                FormatFigure(static_cast<double>(run.days)) + "日");
+                                FormatFigure(static_cast<double>(run.days)) + "日  seed " +
+                                std::to_string(seed));
     for (uint64_t d = 0; d < run.days; ++d) {
       const Spread s = SpreadOfInPlace(std::span(bands).subspan(d * run.players, run.players));
       chart.bands.push_back({s.percentiles[0], s.percentiles[1], s.percentiles[2], s.percentiles[3],

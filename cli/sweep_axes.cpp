@@ -59,6 +59,16 @@ std::vector<double> ParseList(std::string_view text) {
   return values;
 }
 
+double ParseShare(std::string_view text) {
+  double x = -1;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), x);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !(x >= 0) ||
+      !(x <= 1)) {
+    throw std::invalid_argument("'" + std::string(text) + "' is not a share from 0 to 1");
+  }
+  return x == 0 ? 0.0 : x;  // no "-0" in the run's record
+}
+
 std::string PremiseText(double value) {
   // Ten significant digits drop the binary residue of A + i × STEP.
   char text[32];

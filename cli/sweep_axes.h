@@ -14,6 +14,9 @@ std::vector<double> ParseSteps(std::string_view text);
 // "2.5,3,3.57": the values in the order given.
 std::vector<double> ParseList(std::string_view text);
 
+// A share from 0 to 1, both included.
+double ParseShare(std::string_view text);
+
 // A sweep value as the premise text the check reads: 20, 20.5, 3.57.
 std::string PremiseText(double value);
 

@@ -27,6 +27,10 @@ _pokosim() {
             mapfile -t COMPREPLY < <(compgen -W 'cr cash' -- "$cur")
             return
             ;;
+        --plot-value)
+            mapfile -t COMPREPLY < <(compgen -W 'per_day per_hour' -- "$cur")
+            return
+            ;;
         -o | --output | --config | --summary | --jackpots | --bands | --plot)
             _filedir
             return

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+#include <system_error>
 
 namespace pokomaru::plot {
 namespace {
@@ -19,7 +21,47 @@ std::string Lower(std::string s) {
   return s;
 }
 
+// Cairo's own file writing says only "error while writing to output stream";
+// writing through this keeps the reason.
+cairo_status_t WriteOut(void* closure, const unsigned char* data, unsigned int length) {
+  auto& out = *static_cast<Canvas::Output*>(closure);
+  if (out.error != 0) return CAIRO_STATUS_WRITE_ERROR;
+  errno = 0;
+  if (std::fwrite(data, 1, length, out.file) != length) {
+    out.error = errno != 0 ? errno : EIO;
+    return CAIRO_STATUS_WRITE_ERROR;
+  }
+  return CAIRO_STATUS_SUCCESS;
+}
+
+void Open(Canvas::Output& out, const std::filesystem::path& file) {
+  errno = 0;
+  out.file = std::fopen(file.string().c_str(), "wb");
+  if (out.file == nullptr) out.error = errno != 0 ? errno : EIO;
+}
+
+// Much of a write fails only when the buffer goes out, at the close.
+void Close(Canvas::Output& out) {
+  if (out.file == nullptr) return;
+  errno = 0;
+  if (std::fclose(out.file) != 0 && out.error == 0) out.error = errno != 0 ? errno : EIO;
+  out.file = nullptr;
+}
+
 }  // namespace
+
+double TextAdvance(std::string_view text, double px) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+  cairo_t* cr = cairo_create(surface);
+  cairo_select_font_face(cr, kFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, px);
+  const std::string s(text);
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, s.c_str(), &e);
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+  return e.x_advance;
+}
 
 Format FormatOf(const std::filesystem::path& file) {
   const std::string ext = Lower(file.extension().string());
@@ -39,17 +81,20 @@ Canvas::Canvas(const std::filesystem::path& file, int width, int height)
       height_(height),
       scale_(std::clamp(std::min(width / 800.0, height / 500.0), 0.5, 4.0)) {
   if (format_ == Format::kSvg) {
-    surface_ = cairo_svg_surface_create(file.string().c_str(), width, height);
+    Open(output_, file);
+    if (output_.error != 0) Fail("write", CAIRO_STATUS_WRITE_ERROR);
+    surface_ = cairo_svg_surface_create_for_stream(WriteOut, &output_, width, height);
     cairo_svg_surface_set_document_unit(surface_, CAIRO_SVG_UNIT_PX);
   } else {
     surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   }
   cr_ = cairo_create(surface_);
   if (cairo_status(cr_) != CAIRO_STATUS_SUCCESS) {
-    const std::string why = cairo_status_to_string(cairo_status(cr_));
+    const cairo_status_t status = cairo_status(cr_);
     cairo_destroy(cr_);
     cairo_surface_destroy(surface_);
-    throw std::runtime_error("cannot draw '" + file.string() + "': " + why);
+    Close(output_);
+    Fail("draw", status);
   }
   cairo_select_font_face(cr_, kFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_source_rgb(cr_, 1, 1, 1);
@@ -59,6 +104,13 @@ Canvas::Canvas(const std::filesystem::path& file, int width, int height)
 Canvas::~Canvas() {
   cairo_destroy(cr_);
   cairo_surface_destroy(surface_);
+  Close(output_);
+}
+
+void Canvas::Fail(const std::string& what, cairo_status_t status) const {
+  const std::string why = output_.error != 0 ? std::generic_category().message(output_.error)
+                                             : cairo_status_to_string(status);
+  throw std::runtime_error("cannot " + what + " '" + file_.string() + "': " + why);
 }
 
 void Canvas::SetColour(Colour c) {
@@ -96,15 +148,15 @@ void Canvas::Finish() {
   finished_ = true;
   cairo_status_t status = CAIRO_STATUS_SUCCESS;
   if (format_ == Format::kPng) {
-    status = cairo_surface_write_to_png(surface_, file_.string().c_str());
+    Open(output_, file_);
+    if (output_.error == 0)
+      status = cairo_surface_write_to_png_stream(surface_, WriteOut, &output_);
   } else {
     cairo_surface_finish(surface_);
     status = cairo_surface_status(surface_);
   }
-  if (status != CAIRO_STATUS_SUCCESS) {
-    throw std::runtime_error("cannot write '" + file_.string() +
-                             "': " + cairo_status_to_string(status));
-  }
+  Close(output_);
+  if (status != CAIRO_STATUS_SUCCESS || output_.error != 0) Fail("write", status);
 }
 
 }  // namespace pokomaru::plot

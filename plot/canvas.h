@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -18,6 +19,10 @@ struct Colour {
   double r = 0, g = 0, b = 0, a = 1;
 };
 Colour Rgb(unsigned hex, double alpha = 1);
+
+// How wide a text is drawn at `px` pixels, with no picture to draw on; what a
+// chart's layout measures before its canvas exists.
+double TextAdvance(std::string_view text, double px);
 
 // One picture on a Cairo surface, written to its file by Finish. SVG keeps the
 // text as glyph outlines, so the file shows the same without the IPA fonts.
@@ -42,10 +47,19 @@ class Canvas {
             double degrees = 0);
   double TextWidth(std::string_view text, double px);
 
-  // Throws std::runtime_error when the file cannot be written.
+  // Throws std::runtime_error, with the system's reason, when the file cannot
+  // be written.
   void Finish();
 
+  // The file as Cairo writes it, keeping the system's reason for a failure.
+  struct Output {
+    std::FILE* file = nullptr;
+    int error = 0;  // the first errno of a failed open, write or close
+  };
+
  private:
+  void Fail(const std::string& what, cairo_status_t status) const;
+
   std::filesystem::path file_;
   Format format_;
   int width_, height_;
@@ -53,6 +67,7 @@ class Canvas {
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;
   bool finished_ = false;
+  Output output_;
 };
 
 }  // namespace pokomaru::plot

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,8 @@ struct Size {
   int height = 500;
 };
 
-// One player's days: each day's balance as a bar, the running total as a line.
+// One player's days: the running total as a line, and below it, on an axis
+// of their own, each day's balance as a bar.
 struct DaysChart {
   std::string title;
   std::vector<double> day_balance;  // day 1 first
@@ -32,21 +34,32 @@ struct PlayersChart {
   std::vector<Band> bands;  // day 1 first
 };
 
-// The day balance against one premise, with its intervals and zero crossing.
+// A balance against one premise, with its intervals and zero crossing, and
+// the closed-form all-cash border (border_cash) where the x axis has one.
 struct SweepCurve {
   std::string label;  // told apart in the legend when there are several
   std::vector<double> x;
   std::vector<analysis::Interval> y;
   analysis::ZeroCrossing border;
+  std::optional<double> border_cash;
 };
 struct SweepChart {
   std::string title;
   std::string x_label;
+  // What y is, "1日の収支" or "1時間の収支"; the y label adds the unit.
+  std::string value = "1日の収支";
+  // The closed-form border at 4 yen a ball, the same for every curve.
+  std::optional<double> border_4yen;
   std::vector<SweepCurve> curves;
 };
 
-// Where the chart's axes put data on a picture of that size; what Render draws.
-Axes Layout(const DaysChart& chart, Size size);
+// Where the chart's axes put data on a picture of that size; what Render
+// draws. The days chart has two panels, sharing the days' axis.
+struct DaysAxes {
+  Axes total;
+  Axes days;
+};
+DaysAxes Layout(const DaysChart& chart, Size size);
 Axes Layout(const PlayersChart& chart, Size size);
 Axes Layout(const SweepChart& chart, Size size);
 
@@ -59,7 +72,8 @@ void Render(const SweepChart& chart, Size size, const std::filesystem::path& fil
 
 // The axis labels.
 inline constexpr const char* kDayLabel = "日";
-inline constexpr const char* kBalanceLabel = "収支(円)";
+inline constexpr const char* kTotalLabel = "累計収支(円)";
+inline constexpr const char* kDailyLabel = "日別収支(円)";
 inline constexpr const char* kKaitenLabel = "回転率(回/千円)";
 inline constexpr const char* kKankinLabel = "換金率(円/玉)";
 

@@ -44,6 +44,13 @@ void Line(Canvas& canvas, const Axes& axes, const std::vector<Band>& bands, doub
   cairo_set_dash(cr, nullptr, 0, 0);
 }
 
+std::vector<LegendEntry> Legend() {
+  return {{"5〜95%", Swatch::kBox, kOuter},
+          {"25〜75%", Swatch::kBox, Rgb(0x4292c6, 0.75)},
+          {"中央値", Swatch::kLine, kMedian},
+          {"平均", Swatch::kDashed, kMean}};
+}
+
 }  // namespace
 
 Axes Layout(const PlayersChart& chart, Size size) {
@@ -53,14 +60,14 @@ Axes Layout(const PlayersChart& chart, Size size) {
     hi = std::max({hi, b.p95, b.mean});
   }
   const auto days = static_cast<double>(std::max<std::size_t>(chart.bands.size(), 1));
-  return FrameAxes({0, days}, Padded(lo, hi), size);
+  return FrameAxes({0, days}, Padded(lo, hi), size, LegendRows(Legend(), size));
 }
 
 void Render(const PlayersChart& chart, Size size, const std::filesystem::path& file) {
   const Axes axes = Layout(chart, size);
   Canvas canvas(file, size.width, size.height);
   cairo_t* cr = canvas.cr();
-  DrawGrid(canvas, axes, chart.title, kDayLabel, kBalanceLabel);
+  DrawGrid(canvas, axes, chart.title, kDayLabel, kTotalLabel);
   cairo_save(cr);
   ClipToArea(canvas, axes);
   using B = Band;
@@ -70,11 +77,7 @@ void Render(const PlayersChart& chart, Size size, const std::filesystem::path& f
   Line(canvas, axes, chart.bands, &B::mean, kMean, true);
   cairo_restore(cr);
   DrawFrame(canvas, axes);
-  DrawLegend(canvas, axes,
-             {{"5〜95%", Swatch::kBox, kOuter},
-              {"25〜75%", Swatch::kBox, Rgb(0x4292c6, 0.75)},
-              {"中央値", Swatch::kLine, kMedian},
-              {"平均", Swatch::kDashed, kMean}});
+  DrawLegend(canvas, axes, Legend());
   canvas.Finish();
 }
 

@@ -12,9 +12,91 @@ namespace {
 const Colour kCurves[] = {Rgb(0x1f77b4), Rgb(0x2ca02c), Rgb(0x9467bd),
                           Rgb(0x8c564b), Rgb(0x17becf), Rgb(0x7f7f7f)};
 const Colour kBorder = Rgb(0xd62728);
+const Colour kInterval = Rgb(0x555555);
+const Colour kTheory4yen = Rgb(0x333333);
+const Colour kTheoryCash = Rgb(0xff7f0e);
 
 Colour CurveColour(std::size_t i) {
   return kCurves[i % std::size(kCurves)];
+}
+
+bool AnyCashBorder(const SweepChart& chart) {
+  return std::any_of(chart.curves.begin(), chart.curves.end(),
+                     [](const SweepCurve& c) { return c.border_cash.has_value(); });
+}
+
+// One cash border in orange; several in their curves' colours.
+Colour CashColour(const SweepChart& chart, std::size_t k) {
+  return chart.curves.size() == 1 ? kTheoryCash : CurveColour(k);
+}
+
+std::vector<LegendEntry> Legend(const SweepChart& chart) {
+  std::vector<LegendEntry> legend;
+  const std::string points = chart.value + "と95%信頼区間";
+  if (chart.curves.size() == 1 && chart.curves.front().label.empty()) {
+    legend.push_back({points, Swatch::kWhisker, CurveColour(0)});
+  } else {
+    // The curves by their labels alone, so that many fit.
+    legend.push_back({points, Swatch::kWhisker, kInterval});
+    for (std::size_t k = 0; k < chart.curves.size(); ++k) {
+      legend.push_back({chart.curves[k].label, Swatch::kWhisker, CurveColour(k)});
+    }
+  }
+  legend.push_back({"ボーダー (収支0) と区間", Swatch::kDashed, kBorder});
+  if (chart.border_4yen) legend.push_back({"理論ボーダー (4円)", Swatch::kDotted, kTheory4yen});
+  if (AnyCashBorder(chart)) {
+    legend.push_back(
+        {chart.curves.size() == 1 ? "理論ボーダー (現金)" : "理論ボーダー (現金、曲線の色)",
+         Swatch::kDotted, CashColour(chart, 0)});
+  }
+  return legend;
+}
+
+struct Reference {
+  double x;
+  std::string text;
+  Colour colour;
+};
+
+// The closed-form borders as dotted lines, their figures along them at the
+// top (one figure where lines fall together, as the cash border at 4 yen a
+// ball does on the 4-yen one). One beyond the x range is named at the edge it
+// lies past: on the left at the top, on the right at the bottom, where the
+// rising curves leave room.
+void DrawReferences(Canvas& canvas, const Axes& axes, const std::vector<Reference>& references) {
+  cairo_t* cr = canvas.cr();
+  const double s = canvas.scale();
+  const Rect& a = axes.area();
+  double left_y = a.top + 6 * s, right_y = a.bottom() - 6 * s;
+  std::vector<double> labelled;
+  for (const Reference& r : references) {
+    if (r.x < axes.x().range.lo) {
+      canvas.SetColour(r.colour);
+      canvas.Text("← " + r.text, a.left + 6 * s, left_y, 11, 0, 0);
+      left_y += 16 * s;
+      continue;
+    }
+    if (r.x > axes.x().range.hi) {
+      canvas.SetColour(r.colour);
+      canvas.Text(r.text + " →", a.right() - 6 * s, right_y, 11, 1, 1);
+      right_y -= 16 * s;
+      continue;
+    }
+    const double x = axes.X(r.x);
+    const double dots[] = {1.5 * s, 2.5 * s};
+    cairo_set_dash(cr, dots, 2, 0);
+    canvas.SetColour(r.colour);
+    cairo_set_line_width(cr, 1.5 * s);
+    cairo_move_to(cr, x, a.top);
+    cairo_line_to(cr, x, a.bottom());
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    if (std::none_of(labelled.begin(), labelled.end(),
+                     [&](double at) { return std::abs(at - x) < 12 * s; })) {
+      canvas.Text(r.text, x + 3 * s, a.top + 6 * s, 11, 1, 0, 90);
+      labelled.push_back(x);
+    }
+  }
 }
 
 }  // namespace
@@ -31,7 +113,7 @@ Axes Layout(const SweepChart& chart, Size size) {
   }
   if (!(xhi >= xlo)) xlo = xhi = 0;
   const double pad = xhi > xlo ? (xhi - xlo) * 0.03 : 1;
-  return FrameAxes({xlo - pad, xhi + pad}, Padded(lo, hi), size);
+  return FrameAxes({xlo - pad, xhi + pad}, Padded(lo, hi), size, LegendRows(Legend(chart), size));
 }
 
 void Render(const SweepChart& chart, Size size, const std::filesystem::path& file) {
@@ -39,7 +121,7 @@ void Render(const SweepChart& chart, Size size, const std::filesystem::path& fil
   Canvas canvas(file, size.width, size.height);
   cairo_t* cr = canvas.cr();
   const double s = canvas.scale();
-  DrawGrid(canvas, axes, chart.title, chart.x_label, kBalanceLabel);
+  DrawGrid(canvas, axes, chart.title, chart.x_label, chart.value + "(円)");
 
   cairo_save(cr);
   ClipToArea(canvas, axes);
@@ -92,28 +174,37 @@ void Render(const SweepChart& chart, Size size, const std::filesystem::path& fil
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
   }
+  std::vector<Reference> references;
+  if (chart.border_4yen) {
+    references.push_back(
+        {*chart.border_4yen, "理論4円 " + TickText(*chart.border_4yen, 0.01), kTheory4yen});
+  }
+  for (std::size_t k = 0; k < chart.curves.size(); ++k) {
+    const SweepCurve& c = chart.curves[k];
+    if (!c.border_cash) continue;
+    references.push_back(
+        {*c.border_cash, "理論現金 " + TickText(*c.border_cash, 0.01), CashColour(chart, k)});
+  }
+  DrawReferences(canvas, axes, references);
   cairo_restore(cr);
   DrawFrame(canvas, axes);
 
-  // The border's figure beside its line, below the legend.
-  double label_y = a.bottom() - 10 * s;
+  // The border's figure beside its line at the bottom; several go up along
+  // their lines, which stay apart where stacked texts would not.
   for (const SweepCurve& c : chart.curves) {
     if (!c.border.value) continue;
-    const std::string text = "ボーダー " + TickText(*c.border.value, 0.01) +
-                             (c.label.empty() ? "" : " (" + c.label + ")");
+    const double x = axes.X(*c.border.value);
     canvas.SetColour(kBorder);
-    canvas.Text(text, axes.X(*c.border.value) + 6 * s, label_y, 12, 0, 1);
-    label_y -= 18 * s;
+    if (chart.curves.size() == 1) {
+      canvas.Text("ボーダー " + TickText(*c.border.value, 0.01), x + 6 * s, a.bottom() - 10 * s, 12,
+                  0, 1);
+    } else {
+      canvas.Text(TickText(*c.border.value, 0.01) + " (" + c.label + ")", x + 2 * s,
+                  a.bottom() - 6 * s, 11, 0, 0, 90);
+    }
   }
 
-  std::vector<LegendEntry> legend;
-  for (std::size_t k = 0; k < chart.curves.size(); ++k) {
-    const std::string& label = chart.curves[k].label;
-    legend.push_back({(label.empty() ? "" : label + ": ") + "1日の収支と95%信頼区間",
-                      Swatch::kWhisker, CurveColour(k)});
-  }
-  legend.push_back({"ボーダー (収支0) と区間", Swatch::kDashed, kBorder});
-  DrawLegend(canvas, axes, legend);
+  DrawLegend(canvas, axes, Legend(chart));
   canvas.Finish();
 }
 

@@ -89,6 +89,22 @@ TEST_P(ClosedFormTest, FiguresOfThePremises) {
 INSTANTIATE_TEST_SUITE_P(Premises, ClosedFormTest, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(MixedBorderTest, RunsFromTheFourYenBorderToTheCashBorder) {
+  for (const TheoryCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const BorderTheory t = ClosedForm(c.genkinki, c.zentei);
+    EXPECT_DOUBLE_EQ(MixedBorder(t, c.zentei.kankin, 0), t.border_4yen);
+    EXPECT_DOUBLE_EQ(MixedBorder(t, c.zentei.kankin, 1), t.border_cash);
+  }
+  // By hand: a quarter in yen at 3.2 yen a ball costs 0.25 × 1.25 + 0.75 =
+  // 1.0625 times the 4-yen play.
+  BorderTheory t;
+  t.border_4yen = 20;
+  EXPECT_DOUBLE_EQ(MixedBorder(t, 3.2f, 0.25), 20 * (0.25 * 4 / 3.2f + 0.75));
+  EXPECT_NEAR(MixedBorder(t, 3.2f, 0.25), 21.25, 1e-6);
+  EXPECT_DOUBLE_EQ(MixedBorder(t, 4, 0.6), 20);  // at 4 yen a ball the share does not matter
+}
+
 // The cost the closed form names is what the engine takes for a miss.
 TEST(ClosedFormCostTest, SpinCostIsWhatTheSettlementTakes) {
   for (const TheoryCase& c : kCases) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -68,6 +69,73 @@ TEST(BorderCommandTest, JsonCarriesTheRunAndTheSummaryFileBothSides) {
   EXPECT_NEAR(summary["closed_form"]["jackpots_per_first_hit"].get<double>(), 1.27509, 1e-5);
   const nlohmann::json& day = summary["simulated"]["balance_per_day"];
   EXPECT_LT(day["lo"].get<double>(), day["hi"].get<double>());
+}
+
+// border_mixed stands after border_cash only when a share is asked for; at
+// the ends of the range it is the 4-yen and the all-cash border, closed form
+// and simulation alike.
+TEST(BorderCommandTest, CashShareAddsTheMixedBorderBetweenFourYenAndCash) {
+  const auto rows = [](const CsvTable& t) {
+    std::map<std::string, std::size_t> at;
+    for (std::size_t i = 0; i < t.rows.size(); ++i) at[t.Text(i, "figure")] = i;
+    return at;
+  };
+  const std::vector<std::string> base = {"border", "--days", "200", "--seed", "3", "-f", "csv"};
+  const RunOutput plain = Pokosim(base);
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  EXPECT_EQ(rows(ReadCsv(plain.out)).count("border_mixed"), 0u);
+
+  struct Case {
+    const char* share;
+    const char* equals;  // the row it must match, or none
+    double factor;       // of border_4yen, at kankin 3.2
+  };
+  for (const Case& c : {Case{"0", "border_4yen", 1}, Case{"1", "border_cash", 1.25},
+                        Case{"0.25", nullptr, 1.0625}}) {
+    std::vector<std::string> args = base;
+    args.insert(args.end(), {"--kankin", "3.2", "--cash-share", c.share});
+    const RunOutput r = Pokosim(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const CsvTable t = ReadCsv(r.out);
+    const auto at = rows(t);
+    ASSERT_EQ(at.count("border_mixed"), 1u) << c.share;
+    const std::size_t mixed = at.at("border_mixed");
+    EXPECT_EQ(mixed, at.at("border_cash") + 1);
+    const std::size_t four = at.at("border_4yen");
+    for (const char* column : {"closed_form", "simulated", "simulated_lo", "simulated_hi"}) {
+      // By hand, with 3.2 as a decimal; the premise is its float.
+      EXPECT_NEAR(t.At(mixed, column), c.factor * t.At(four, column), 1e-7 * t.At(four, column))
+          << c.share << " " << column;
+      if (c.equals) {
+        EXPECT_NEAR(t.At(mixed, column), t.At(at.at(c.equals), column), 1e-12 * t.At(four, column))
+            << c.share << " " << column;
+      }
+    }
+  }
+  TempDir dir;
+  std::vector<std::string> json = base;
+  json.back() = "json";
+  json.insert(json.end(), {"--cash-share", "0.5", "--summary", dir / "s.json"});
+  const RunOutput r = Pokosim(json);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(ParseJson(r.out)["run"]["cash_share"], 0.5);
+  const nlohmann::json summary = ParseJson(ReadFile(dir / "s.json"));
+  EXPECT_EQ(summary["run"]["cash_share"], 0.5);
+  EXPECT_TRUE(summary["summary"]["closed_form"].contains("border_mixed"));
+  EXPECT_TRUE(summary["summary"]["simulated"].contains("border_mixed"));
+}
+
+TEST(BorderCommandTest, ACashShareOutsideZeroToOneIsRefusedWithTheRange) {
+  for (const char* share : {"-0.1", "1.5", "x", "nan", "inf", "0.5.1", ""}) {
+    const RunOutput r = Pokosim({"border", "--days", "10", "--cash-share", share});
+    EXPECT_EQ(r.status, kExitUsage) << share;
+    EXPECT_NE(r.err.find("--cash-share: '" + std::string(share) + "' is not a share from 0 to 1"),
+              std::string::npos)
+        << r.err;
+    EXPECT_TRUE(r.out.empty()) << r.out;
+  }
+  const RunOutput sweep = Pokosim({"sweep", "--kaiten", "20", "--cash-share", "0.5"});
+  EXPECT_EQ(sweep.status, kExitUsage) << sweep.err;
 }
 
 TEST(AnalysisDaysTest, BorderAndSweepPlaySixtyFourThousandDaysUnlessTold) {
@@ -141,12 +209,15 @@ TEST(PlotOptionTest, EveryRunDrawsItsChartAtTheAskedSize) {
        "--plot-size", "640x400", "-f", "csv"},
       {"sweep", "--kaiten", "24:30:3", "--days", "50", "--seed", "1", "--plot", dir / "sweep.PNG",
        "--plot-size", "640x400", "-f", "csv"},
+      {"sweep", "--kankin", "2,3,4", "--kaiten", "25", "--days", "50", "--seed", "1",
+       "--plot-value", "per_hour", "--plot", dir / "per_hour.svg", "-f", "csv"},
   };
   for (const auto& args : runs) {
     const RunOutput r = Pokosim(args);
     EXPECT_EQ(r.status, 0) << r.err;
   }
   EXPECT_TRUE(std::filesystem::file_size(dir / "days.png") > 1000);
+  EXPECT_TRUE(std::filesystem::file_size(dir / "per_hour.svg") > 1000);
   EXPECT_NE(ReadFile(dir / "players.svg").find("viewBox=\"0 0 640 400\""), std::string::npos);
   const std::string png = ReadFile(dir / "sweep.PNG");
   ASSERT_GT(png.size(), 24u);
@@ -169,6 +240,9 @@ TEST(PlotOptionTest, WhatCannotBeRunIsRefusedBeforePlaying) {
       {{"--plot", "chart.pdf"}, "--plot: a plot is written as .png or .svg"},
       {{"--plot-size", "800by500"}, "--plot-size: '800by500' is not WxH"},
       {{"border", "--plot", "b.png"}, "border has no chart"},
+      {{"sweep", "--kaiten", "20", "--plot-value", "per_week"},
+       "--plot-value: is per_day or per_hour, not \"per_week\""},
+      {{"--plot-value", "per_hour"}, "unexpected arguments \"--plot-value\""},
       {{"border", "--players", "10"}, "cannot go with --players"},
       {{"sweep"}, "sweep needs --kaiten A:B:STEP or --kankin LIST"},
       {{"sweep", "--kaiten", "36:20:1"}, "--kaiten: B must not be below A"},

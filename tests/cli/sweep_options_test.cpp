@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "cli/plot_options.h"
 #include "cli/sweep_axes.h"
@@ -49,18 +52,46 @@ TEST(SweepOptionsTest, PlotSizeIsWidthByHeight) {
   }
 }
 
-TEST(SweepOptionsTest, TitleNamesTheMachineAndLeavesOutWhatIsSwept) {
-  const std::string cr = PlotTitle(kCrVersion, DefaultZentei(kCrVersion), "1000人×300日");
-  for (const char* part : {"ＣＲぽこ丸", "1/338", "出玉2300", "確変1/2.17", "リミッタ5",
-                           "30回/千円", "換金2.27円", "10時間", "確変以降無制限", "1000人×300日"}) {
-    EXPECT_NE(cr.find(part), std::string::npos) << part << " in " << cr;
+void ExpectParts(const std::string& title, std::initializer_list<const char*> parts) {
+  for (const char* part : parts) {
+    EXPECT_NE(title.find(part), std::string::npos) << part << " in " << title;
   }
-  const std::string cash =
-      PlotTitle(kCashMachine, DefaultZentei(kCashMachine), "", {.kaiten = true});
-  for (const char* part : {"ぽこ丸現金機版", "1/230", "時短1/2.17", "リミッタ無制限"}) {
-    EXPECT_NE(cash.find(part), std::string::npos) << part << " in " << cash;
-  }
-  EXPECT_EQ(cash.find("回/千円"), std::string::npos) << cash;
+}
+
+TEST(PlotTitleTest, NamesTheMachineAndThePremisesPlayed) {
+  ExpectParts(PlotTitle(kCrVersion, DefaultZentei(kCrVersion), "1000人×300日  seed 1"),
+              {"ＣＲぽこ丸", "1/338", "出玉2300", "確変1/2.17", "リミッタ5", "30回/千円",
+               "換金2.27円", "10時間", "確変以降無制限", "1000人×300日  seed 1"});
+  ExpectParts(PlotTitle(kCashMachine, DefaultZentei(kCashMachine), ""),
+              {"ぽこ丸現金機版", "1/230", "時短1/2.17", "リミッタ無制限"});
+}
+
+// A swept premise given one value was once left out and the base premise
+// printed in its place: sweep --kaiten 19:22:0.25 --kankin 4 said 換金2.27円.
+TEST(PlotTitleTest, StatesEachPremiseAsPlayedAndASweptOneAsItsRange) {
+  const auto points = [](std::initializer_list<float> kaiten, std::initializer_list<float> kankin) {
+    std::vector<Zentei> played;
+    for (float rate : kankin) {
+      for (float spins : kaiten) {
+        Zentei z = DefaultZentei(kCrVersion);
+        z.kaiten = spins;
+        z.kankin = rate;
+        played.push_back(z);
+      }
+    }
+    return played;
+  };
+  const std::string one_kankin = PlotTitle(kCrVersion, points({19, 20.5f, 22}, {4}), "");
+  ExpectParts(one_kankin, {"19〜22回/千円", "換金4円"});
+  EXPECT_EQ(one_kankin.find("2.27"), std::string::npos) << one_kankin;
+
+  const std::string one_kaiten = PlotTitle(kCrVersion, points({25}, {3, 2, 4}), "");
+  ExpectParts(one_kaiten, {"  25回/千円", "換金2〜4円"});
+  EXPECT_EQ(one_kaiten.find("30回"), std::string::npos) << one_kaiten;
+
+  std::vector<Zentei> limiters = points({30}, {2.27f, 2.27f});
+  limiters.back().limiter = kUnlimitedLimiter;
+  ExpectParts(PlotTitle(kCrVersion, limiters, ""), {"リミッタ5〜無制限"});
 }
 
 }  // namespace

@@ -42,6 +42,8 @@ expect "pokosim --kak" "--kakuhenritu --kakuritu "
 # Values that can be listed.
 expect "pokosim --type " "cash cr "
 expect "pokosim --days 3 --format j" "json jsonl "
+expect "pokosim sweep --kaiten 20 --plot-value per_" "per_day per_hour "
+expect "pokosim border --cash" "--cash-share "
 # A value that cannot be guessed is left to the user.
 expect "pokosim --days " ""
 expect "pokosim bo" "border "

@@ -3,10 +3,12 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <system_error>
 
 #include "plot/canvas.h"
 
@@ -62,7 +64,32 @@ SweepChart Sweep() {
     curve.y.push_back({v, v - 1500, v + 1500});
   }
   curve.border = analysis::FindZeroCrossing(curve.x, curve.y);
-  return {"ＣＲぽこ丸 スイープ", kKaitenLabel, {curve}};
+  curve.border_cash = 33.3;
+  SweepChart chart;
+  chart.title = "ＣＲぽこ丸 スイープ";
+  chart.x_label = kKaitenLabel;
+  chart.curves = {curve};
+  chart.border_4yen = 21;
+  return chart;
+}
+
+// Many curves at several exchange rates, one closed-form cash border each.
+SweepChart ManyCurves(int count) {
+  SweepChart chart = Sweep();
+  // As long a title as a sweep has, which must shrink to fit.
+  chart.title =
+      "ＣＲぽこ丸  1/338  出玉2300  確変1/2.17  リミッタ5  18〜30回/千円  換金2.27〜9.27円  "
+      "10時間  確変以降無制限  各点64,000日  seed 18446744073709551615";
+  const SweepCurve first = chart.curves.front();
+  chart.curves.clear();
+  for (int k = 0; k < count; ++k) {
+    SweepCurve c = first;
+    c.label = "換金" + std::to_string(2 + k) + ".27円";
+    for (analysis::Interval& y : c.y) y = {y.value + 900 * k, y.lo + 900 * k, y.hi + 900 * k};
+    c.border_cash = 36 - k;
+    chart.curves.push_back(c);
+  }
+  return chart;
 }
 
 struct Picture {
@@ -91,7 +118,7 @@ Picture Read(const fs::path& file) {
 
 template <typename Chart>
 void RenderBothFormats(const Chart& chart, const std::string& name) {
-  for (const Size size : {Size{800, 500}, Size{1200, 480}}) {
+  for (const Size size : {Size{800, 500}, Size{1200, 480}, Size{100, 100}}) {
     for (const char* ext : {".png", ".svg", ".SVG"}) {
       const fs::path file = OutDir() / (name + std::to_string(size.width) + ext);
       fs::remove(file);
@@ -107,6 +134,7 @@ TEST(ChartsTest, EveryKindRendersToBothFormatsAtTheAskedSize) {
   RenderBothFormats(Days(), "days");
   RenderBothFormats(Players(), "players");
   RenderBothFormats(Sweep(), "sweep");
+  RenderBothFormats(ManyCurves(8), "many");
 }
 
 struct Pixel {
@@ -136,7 +164,7 @@ TEST(ChartsTest, ZeroLineAndARunningTotalLandWhereTheAxesPutThem) {
   const Size size{800, 500};
   const fs::path file = OutDir() / "known_points.png";
   Render(chart, size, file);
-  const Axes axes = Layout(chart, size);
+  const Axes axes = Layout(chart, size).total;
   const PngPixels png(file);
 
   // The zero line: black across the plot area, between the bars too.
@@ -144,8 +172,8 @@ TEST(ChartsTest, ZeroLineAndARunningTotalLandWhereTheAxesPutThem) {
     const Pixel p = png.At(x, axes.Y(0));
     EXPECT_LT(p.r + p.g + p.b, 3 * 90) << "at x " << x;
   }
-  // Day 2's running total, 30,000, stands above its own bar: the line's
-  // dark blue, where a pixel above it is the white background.
+  // Day 2's running total, 30,000: the line's dark blue, where a pixel above
+  // it is the white background.
   const double x = axes.X(2), y = axes.Y(30000);
   const Pixel on = png.At(x, y);
   EXPECT_LT(on.r, 90);
@@ -154,10 +182,115 @@ TEST(ChartsTest, ZeroLineAndARunningTotalLandWhereTheAxesPutThem) {
   EXPECT_GT(above.r + above.g + above.b, 3 * 240);
 }
 
-TEST(ChartsTest, BadNamesAndPlacesAreReported) {
+bool Bluish(Pixel p) {
+  return p.b > p.r + 30;
+}
+bool Reddish(Pixel p) {
+  return p.r > p.b + 30;
+}
+bool White(Pixel p) {
+  return p.r + p.g + p.b > 3 * 245;
+}
+
+// On the running total's axis a thousand days' bars were a seam a few pixels
+// high along the zero line; on their own axis the tallest takes a good part.
+TEST(ChartsTest, DailyBarsKeepTheirHeightBesideALongRunningTotal) {
+  DaysChart chart{"1000日", std::vector<double>(1000, 2000)};
+  for (int d = 100; d < 200; ++d) chart.day_balance[d] = -12000;
+  for (int d = 400; d < 500; ++d) chart.day_balance[d] = 30000;
+  const Size size{800, 500};
+  const fs::path file = OutDir() / "thousand_days.png";
+  Render(chart, size, file);
+  const DaysAxes axes = Layout(chart, size);
+  EXPECT_GE(axes.days.area().top, axes.total.area().bottom());
+  const Axes& days = axes.days;
+  EXPECT_GT((days.Y(0) - days.Y(30000)) / days.area().height, 0.4);
+
+  const PngPixels png(file);
+  EXPECT_TRUE(Bluish(png.At(days.X(450), days.Y(15000))));
+  EXPECT_TRUE(Reddish(png.At(days.X(150), days.Y(-6000))));
+  EXPECT_TRUE(White(png.At(days.X(150), days.Y(15000))));
+}
+
+// Eight curves' legend used to run off both sides of the picture, and a
+// long title did too.
+TEST(ChartsTest, TitleAndALegendTooWideForOneRowStayInThePicture) {
+  const Size size{640, 400};
+  const SweepChart chart = ManyCurves(8);
+  const Axes axes = Layout(chart, size);
+  EXPECT_GT(axes.area().top, Layout(Sweep(), size).area().top);
+  const fs::path file = OutDir() / "many_curves.png";
+  Render(chart, size, file);
+  const PngPixels png(file);
+  for (int x : {0, 1, 2, 3, size.width - 4, size.width - 3, size.width - 2, size.width - 1}) {
+    for (int y = 0; y < axes.area().top; ++y) {
+      ASSERT_TRUE(White(png.At(x, y))) << "at " << x << ", " << y;
+    }
+  }
+}
+
+// Within a few pixels down the line, one of its dots.
+template <typename Test>
+bool DotAlong(const PngPixels& png, double x, double y, Test test) {
+  for (int dy = 0; dy < 10; ++dy) {
+    if (test(png.At(x, y + dy))) return true;
+  }
+  return false;
+}
+
+TEST(ChartsTest, ClosedFormBordersAreLinesWhereTheAxesPutThem) {
+  const SweepChart chart = Sweep();
+  const Size size{800, 500};
+  const fs::path file = OutDir() / "references.png";
+  Render(chart, size, file);
+  const Axes axes = Layout(chart, size);
+  const PngPixels png(file);
+  const Rect& a = axes.area();
+  // The 4-yen line in dark grey where the curve is far below, the cash line
+  // in orange where it is far above.
+  EXPECT_TRUE(DotAlong(png, axes.X(21), a.top + 40, [](Pixel p) {
+    return p.r + p.g + p.b < 3 * 110 && std::abs(p.r - p.b) < 20;
+  }));
+  EXPECT_TRUE(DotAlong(png, axes.X(33.3), a.bottom() - 60,
+                       [](Pixel p) { return p.r > 200 && p.g > 90 && p.g < 170 && p.b < 90; }));
+  EXPECT_TRUE(White(png.At(axes.X(27), a.bottom() - 60)));
+
+  // Beyond the range: named at the edge, no line, nothing thrown.
+  SweepChart beyond = chart;
+  beyond.border_4yen = 5;
+  beyond.curves.front().border_cash = 50;
+  const fs::path beyond_file = OutDir() / "references_beyond.png";
+  Render(beyond, size, beyond_file);
+  const PngPixels far(beyond_file);
+  EXPECT_TRUE(White(far.At(axes.X(33.3), a.bottom() - 60)));
+}
+
+// The message once said only Cairo's "error while writing to output stream".
+std::string WriteError(const fs::path& file) {
+  try {
+    Render(Days(), {}, file);
+  } catch (const std::runtime_error& e) {
+    return e.what();
+  }
+  return "no error";
+}
+
+TEST(ChartsTest, BadNamesAndPlacesAreReportedWithTheSystemsReason) {
   EXPECT_THROW(Render(Days(), {}, OutDir() / "chart.pdf"), std::invalid_argument);
-  EXPECT_THROW(Render(Days(), {}, OutDir() / "no" / "such" / "dir.png"), std::runtime_error);
-  EXPECT_THROW(Render(Days(), {}, OutDir() / "no" / "such" / "dir.svg"), std::runtime_error);
+  const std::string missing = std::generic_category().message(ENOENT);
+  for (const char* name : {"dir.png", "dir.svg"}) {
+    const fs::path file = OutDir() / "no" / "such" / name;
+    EXPECT_EQ(WriteError(file), "cannot write '" + file.string() + "': " + missing);
+  }
+  // A device that is always full takes the open but not the bytes.
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  const std::string full = std::generic_category().message(ENOSPC);
+  for (const char* name : {"full.png", "full.svg"}) {
+    const fs::path link = OutDir() / name;
+    fs::remove(link);
+    fs::create_symlink("/dev/full", link);
+    EXPECT_EQ(WriteError(link), "cannot write '" + link.string() + "': " + full);
+  }
 }
 
 }  // namespace

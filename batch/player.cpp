@@ -4,12 +4,6 @@
 
 namespace pokomaru::batch {
 
-void ApplyPremises(const Premises& premises, Simulation& sim) {
-  sim.SelectMachineType(premises.genkinki);
-  sim.zenteihenkou = 1;
-  sim.zentei = premises.zentei;
-}
-
 Player::Player(const Premises& premises, uint64_t seed, Keep keep)
     : EngineView(false), random_(seed), sim_(random_, *this), keep_(keep) {
   ApplyPremises(premises, sim_);

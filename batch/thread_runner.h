@@ -73,6 +73,35 @@ class InOrder {
   std::exception_ptr error_;
 };
 
+// One thread's part: it takes the next items as they come and steps the
+// jobs it holds in turn, until no item is left or the run is stopping.
+template <typename Start, typename Job, typename Result>
+void PlayItems(Range items, uint64_t lanes, const Start& start, std::atomic<uint64_t>& next,
+               const std::atomic<bool>& stopping, Tally& tally, InOrder<Result>& results) {
+  struct Lane {
+    std::optional<Job> job;
+    uint64_t item = 0;
+  };
+  std::vector<Lane> held(std::max<uint64_t>(lanes, 1));
+  const auto refill = [&](Lane& lane) {
+    lane.job.reset();
+    const uint64_t i = next++;
+    if (i >= items.end || stopping.load(std::memory_order_relaxed)) return false;
+    lane.job.emplace(start(i));
+    lane.item = i;
+    return true;
+  };
+  std::size_t active = 0;
+  for (Lane& lane : held) active += refill(lane) ? 1 : 0;
+  while (active > 0 && !stopping.load(std::memory_order_relaxed)) {
+    for (Lane& lane : held) {
+      if (!lane.job || !lane.job->Step(tally)) continue;
+      results.Put(lane.item, lane.job->Finish());
+      if (!refill(lane)) --active;
+    }
+  }
+}
+
 }  // namespace thread_runner_detail
 
 // Plays the items of `items` on up to `threads` threads and hands each
@@ -99,44 +128,22 @@ void RunOnThreads(Range items, uint64_t threads, uint64_t lanes, const Start& st
   Tally tally;
   std::atomic<uint64_t> next{items.begin};
   std::atomic<bool> stopping{false};
-  const uint64_t count = std::clamp<uint64_t>(threads, 1, items.size());
-  const uint64_t lanes_per_thread = std::max<uint64_t>(lanes, 1);
-
   const auto work = [&] {
     try {
-      struct Lane {
-        std::optional<Job> job;
-        uint64_t item = 0;
-      };
-      std::vector<Lane> held(lanes_per_thread);
-      const auto refill = [&](Lane& lane) {
-        lane.job.reset();
-        const uint64_t i = next++;
-        if (i >= items.end || stopping.load(std::memory_order_relaxed)) return false;
-        lane.job.emplace(start(i));
-        lane.item = i;
-        return true;
-      };
-      std::size_t active = 0;
-      for (Lane& lane : held) active += refill(lane) ? 1 : 0;
-      while (active > 0 && !stopping.load(std::memory_order_relaxed)) {
-        for (Lane& lane : held) {
-          if (!lane.job || !lane.job->Step(tally)) continue;
-          results.Put(lane.item, lane.job->Finish());
-          if (!refill(lane)) --active;
-        }
-      }
+      thread_runner_detail::PlayItems<Start, Job, Result>(items, lanes, start, next, stopping,
+                                                          tally, results);
     } catch (...) {
       stopping = true;
       results.Fail(std::current_exception());
     }
   };
 
+  const uint64_t count = std::clamp<uint64_t>(threads, 1, items.size());
   std::vector<std::jthread> workers;
   workers.reserve(count);
   try {
     for (uint64_t t = 0; t < count; ++t) workers.emplace_back(work);
-    for (uint64_t at = items.begin; at < items.end;) {
+    for (uint64_t at = items.begin; at < items.end && !control.Stopped();) {
       for (Result& r : results.TakeReady(at, thread_runner_detail::kTickInterval)) {
         sink(at++, std::move(r));
       }
@@ -144,7 +151,6 @@ void RunOnThreads(Range items, uint64_t threads, uint64_t lanes, const Start& st
         control.tick(tally.done.load(std::memory_order_relaxed),
                      tally.spins.load(std::memory_order_relaxed));
       }
-      if (control.Stopped()) break;
     }
   } catch (...) {
     stopping = true;

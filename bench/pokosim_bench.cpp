@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <thread>
 
-#include "cli/multi_player.h"
+#include "batch/players.h"
 #include "cli/options.h"
 #include "cli/premises.h"
 
@@ -17,19 +17,21 @@ constexpr uint64_t kPlayers = 64;
 constexpr uint64_t kDays = 100;
 
 void BM_Players(benchmark::State& state) {
-  const PlayersRun run{.premises = CheckPremises(Options{}).premises,
-                       .days = kDays,
-                       .players = kPlayers,
-                       .first_seed = 1,
-                       .threads = static_cast<uint64_t>(state.range(0)),
-                       .interleave = static_cast<uint64_t>(state.range(1))};
+  const batch::PlayersRun run{.premises = CheckPremises(Options{}).premises,
+                              .days = kDays,
+                              .players = kPlayers,
+                              .first_seed = 1,
+                              .threads = static_cast<uint64_t>(state.range(0)),
+                              .interleave = static_cast<uint64_t>(state.range(1))};
   uint64_t spins = 0;
   for (auto _ : state) {
-    RunPlayers(
-        run, [](uint64_t, const PlayerResult& r) { benchmark::DoNotOptimize(r.balance); },
-        [&](uint64_t done, uint64_t played) {
-          if (done == kPlayers) spins += played;
-        });
+    batch::PlayPlayers(
+        run, [](uint64_t, const batch::PlayerResult& r) { benchmark::DoNotOptimize(r.balance); },
+        {.tick =
+             [&](uint64_t done, uint64_t played) {
+               if (done == kPlayers) spins += played;
+             },
+         .stop = {}});
   }
   state.counters["spins/s"] =
       benchmark::Counter(static_cast<double>(spins), benchmark::Counter::kIsRate);

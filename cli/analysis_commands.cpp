@@ -3,12 +3,15 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "analysis/border_theory.h"
 #include "analysis/sweep.h"
+#include "batch/day_sums.h"
+#include "batch/points.h"
 #include "cli/border_report.h"
 #include "cli/plot_options.h"
 #include "cli/progress.h"
@@ -67,7 +70,7 @@ Cell Premise(float x, OutputFormat format) {
   return format == OutputFormat::kTable ? Cell::Text(DecimalText(v, 7)) : Cell::Real(v);
 }
 
-nlohmann::ordered_json IntervalObject(const analysis::Interval& i) {
+nlohmann::ordered_json IntervalObject(const batch::Interval& i) {
   return {{"value", JsonValue(i.value)}, {"lo", JsonValue(i.lo)}, {"hi", JsonValue(i.hi)}};
 }
 
@@ -76,20 +79,19 @@ bool Interrupted(const AnalysisOutputs& io) {
 }
 
 // The days of every point, with the progress line and a stop on a signal.
-std::vector<analysis::DaySums> PlayPoints(int16_t genkinki, std::vector<Zentei> points,
-                                          uint64_t days, uint64_t seed, AnalysisOutputs& io) {
-  analysis::PointsRun run;
-  run.genkinki = genkinki;
-  run.points = std::move(points);
-  run.days = days;
-  run.first_seed = seed;
-  run.threads = static_cast<unsigned>(io.threads);
-  if (io.interrupted) {
-    run.stop = [&io] { return Interrupted(io); };
-  }
+std::vector<batch::DaySums> PlayPoints(int16_t genkinki, std::vector<Zentei> points, uint64_t days,
+                                       uint64_t seed, AnalysisOutputs& io) {
+  const batch::PointsRun run{.genkinki = genkinki,
+                             .points = std::move(points),
+                             .days = days,
+                             .first_seed = seed,
+                             .threads = static_cast<unsigned>(io.threads)};
   Progress progress(io.err, io.progress, "day", days * run.points.size());
-  std::vector<analysis::DaySums> sums = (io.run_points ? io.run_points : analysis::SimulatePoints)(
-      run, [&](uint64_t done, uint64_t spins) { progress.Update(done, spins); });
+  batch::Control control;
+  control.tick = [&](uint64_t done, uint64_t spins) { progress.Update(done, spins); };
+  if (io.interrupted) control.stop = [&io] { return Interrupted(io); };
+  std::vector<batch::DaySums> sums =
+      (io.run_points ? io.run_points : batch::PointsRunner(batch::SimulatePoints))(run, control);
   progress.Finish();
   return sums;
 }
@@ -132,6 +134,115 @@ std::vector<Point> SweepPoints(const Options& options, const Premises& base) {
   return points;
 }
 
+// The points' records; their estimates, in point order.
+std::vector<batch::DayEstimates> WritePoints(RecordWriter& writer, const std::vector<Point>& points,
+                                             const std::vector<batch::DaySums>& sums,
+                                             OutputFormat format) {
+  std::vector<batch::DayEstimates> estimates;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const batch::DayEstimates e = batch::Estimate(sums[i]);
+    estimates.push_back(e);
+    const Zentei& z = points[i].premises.zentei;
+    const std::array<Cell, kPointColumns.size()> cells = {
+        Premise(z.kaiten, format),
+        Premise(z.kankin, format),
+        Yen(e.balance_per_day.value, format),
+        Yen(e.balance_per_day.lo, format),
+        Yen(e.balance_per_day.hi, format),
+        Yen(e.balance_per_hour.value, format),
+        Yen(e.balance_per_hour.lo, format),
+        Yen(e.balance_per_hour.hi, format),
+    };
+    writer.Row(cells);
+  }
+  return estimates;
+}
+
+// The sweep's borders, one per line of points: as the summary's JSON, as the
+// text below the table, and as the chart's curves.
+struct SweepBorders {
+  bool along_kaiten = true;
+  nlohmann::ordered_json json = nlohmann::ordered_json::array();
+  std::string text;
+  std::vector<plot::SweepCurve> curves;
+  std::optional<double> border_4yen;
+};
+
+// One line's border as the text below the table says it.
+std::string BorderText(const analysis::ZeroCrossing& border) {
+  const auto text = [](const std::optional<double>& v, const char* open) {
+    return v ? FixedText(*v, 2) : std::string(open);
+  };
+  return border.value ? text(border.value, "") + " (95 % " + text(border.lo, "below the range") +
+                            " to " + text(border.hi, "above the range") + ")\n"
+                      : "none within the range\n";
+}
+
+// The border runs along kaiten when it is swept, one per kankin; else along
+// kankin. A single point has none.
+SweepBorders FindBorders(const Options& options, const Premises& premises,
+                         const std::vector<Point>& points,
+                         const std::vector<batch::DayEstimates>& estimates) {
+  SweepBorders borders;
+  const bool along_kaiten = options.sweep_kaiten.size() > 1 || options.sweep_kankin.size() <= 1;
+  borders.along_kaiten = along_kaiten;
+  const std::size_t per_line =
+      along_kaiten ? std::max<std::size_t>(options.sweep_kaiten.size(), 1) : points.size();
+  for (std::size_t first = 0; first < points.size(); first += per_line) {
+    plot::SweepCurve curve;
+    std::vector<batch::Interval> per_day;
+    for (std::size_t i = first; i < first + per_line; ++i) {
+      curve.x.push_back(along_kaiten ? points[i].kaiten : points[i].kankin);
+      per_day.push_back(estimates[i].balance_per_day);
+      curve.y.push_back(options.plot_value == PlotValue::kPerHour ? estimates[i].balance_per_hour
+                                                                  : estimates[i].balance_per_day);
+    }
+    // The border is the day balance's, whatever the chart draws.
+    curve.border = analysis::FindZeroCrossing(curve.x, per_day);
+    // The closed-form borders for the chart: along kaiten where they lie;
+    // along kankin the cash border is the rate at which it meets this kaiten.
+    const analysis::BorderTheory theory =
+        analysis::ClosedForm(premises.genkinki, points[first].premises.zentei);
+    if (along_kaiten) {
+      borders.border_4yen = theory.border_4yen;
+      curve.border_cash = theory.border_cash;
+    } else {
+      curve.border_cash = theory.border_4yen * 4 / points[first].premises.zentei.kaiten;
+    }
+    const double fixed = along_kaiten ? points[first].kankin : points[first].kaiten;
+    if (along_kaiten && options.sweep_kankin.size() > 1) {
+      curve.label = "換金" + PremiseText(fixed) + "円";
+    }
+    nlohmann::ordered_json b;
+    b["along"] = along_kaiten ? "kaiten" : "kankin";
+    b[along_kaiten ? "kankin" : "kaiten"] = JsonValue(fixed);
+    const auto opt = [](const std::optional<double>& v) { return v ? JsonValue(*v) : nullptr; };
+    b["border"] = opt(curve.border.value);
+    b["border_lo"] = opt(curve.border.lo);
+    b["border_hi"] = opt(curve.border.hi);
+    borders.json.push_back(b);
+
+    borders.text += "border along " + std::string(along_kaiten ? "kaiten" : "kankin") + " at " +
+                    (along_kaiten ? "kankin " : "kaiten ") + PremiseText(fixed) + ": " +
+                    BorderText(curve.border);
+    borders.curves.push_back(std::move(curve));
+  }
+  return borders;
+}
+
+void DrawSweep(const Options& options, const Premises& premises, std::span<const Zentei> played,
+               uint64_t seed, SweepBorders& borders) {
+  plot::SweepChart chart;
+  chart.title = PlotTitle(premises.genkinki, played,
+                          "各点" + FormatFigure(static_cast<double>(options.days)) + "日  seed " +
+                              std::to_string(seed));
+  chart.x_label = borders.along_kaiten ? plot::kKaitenLabel : plot::kKankinLabel;
+  if (options.plot_value == PlotValue::kPerHour) chart.value = "1時間の収支";
+  chart.border_4yen = borders.border_4yen;
+  chart.curves = std::move(borders.curves);
+  plot::Render(chart, {options.plot_width, options.plot_height}, options.plot);
+}
+
 }  // namespace
 
 void RunBorder(const Options& options, const Premises& premises, nlohmann::ordered_json run,
@@ -139,10 +250,10 @@ void RunBorder(const Options& options, const Premises& premises, nlohmann::order
   run["command"] = "border";
   if (options.cash_share) run["cash_share"] = *options.cash_share;
   const analysis::BorderTheory theory = analysis::ClosedForm(premises.genkinki, premises.zentei);
-  const std::vector<analysis::DaySums> sums =
+  const std::vector<batch::DaySums> sums =
       PlayPoints(premises.genkinki, {premises.zentei}, options.days, seed, io);
   if (NothingToWrite(io)) return;
-  const analysis::DayEstimates simulated = analysis::Estimate(sums.front());
+  const batch::DayEstimates simulated = batch::Estimate(sums.front());
   const std::vector<BorderFigure> figures =
       BorderFigures(premises.zentei, theory, simulated, options.cash_share);
 
@@ -151,7 +262,7 @@ void RunBorder(const Options& options, const Premises& premises, nlohmann::order
   nlohmann::ordered_json closed;
   nlohmann::ordered_json sim;
   for (const BorderFigure& f : figures) {
-    const analysis::Interval s = f.simulated.value_or(analysis::Interval{kNaN, kNaN, kNaN});
+    const batch::Interval s = f.simulated.value_or(batch::Interval{kNaN, kNaN, kNaN});
     const std::array<Cell, kBorderColumns.size()> cells = {
         Cell::Text(std::string(f.figure)), Figure(f.closed_form.value_or(kNaN), options.format),
         Figure(s.value, options.format),   Figure(s.lo, options.format),
@@ -179,105 +290,25 @@ void RunSweep(const Options& options, const Premises& premises, nlohmann::ordere
 
   std::vector<Zentei> zentei;
   for (const Point& p : points) zentei.push_back(p.premises.zentei);
-  const std::vector<analysis::DaySums> sums =
+  const std::vector<batch::DaySums> sums =
       PlayPoints(premises.genkinki, zentei, options.days, seed, io);
   if (NothingToWrite(io)) return;
 
   RecordWriter writer(io.records, options.format, "points", kPointColumns);
   writer.Begin(run);
-  std::vector<analysis::DayEstimates> estimates;
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    const analysis::DayEstimates e = analysis::Estimate(sums[i]);
-    estimates.push_back(e);
-    const Zentei& z = points[i].premises.zentei;
-    const std::array<Cell, kPointColumns.size()> cells = {
-        Premise(z.kaiten, options.format),
-        Premise(z.kankin, options.format),
-        Yen(e.balance_per_day.value, options.format),
-        Yen(e.balance_per_day.lo, options.format),
-        Yen(e.balance_per_day.hi, options.format),
-        Yen(e.balance_per_hour.value, options.format),
-        Yen(e.balance_per_hour.lo, options.format),
-        Yen(e.balance_per_hour.hi, options.format),
-    };
-    writer.Row(cells);
-  }
-
-  // The border runs along kaiten when it is swept, one per kankin; else along
-  // kankin. A single point has none.
-  const bool along_kaiten = options.sweep_kaiten.size() > 1 || options.sweep_kankin.size() <= 1;
-  const std::size_t per_line =
-      along_kaiten ? std::max<std::size_t>(options.sweep_kaiten.size(), 1) : points.size();
-  nlohmann::ordered_json borders = nlohmann::ordered_json::array();
-  std::vector<plot::SweepCurve> curves;
-  std::optional<double> border_4yen;
-  std::string below_table;
-  for (std::size_t first = 0; first < points.size(); first += per_line) {
-    plot::SweepCurve curve;
-    std::vector<analysis::Interval> per_day;
-    for (std::size_t i = first; i < first + per_line; ++i) {
-      curve.x.push_back(along_kaiten ? points[i].kaiten : points[i].kankin);
-      per_day.push_back(estimates[i].balance_per_day);
-      curve.y.push_back(options.plot_value == PlotValue::kPerHour ? estimates[i].balance_per_hour
-                                                                  : estimates[i].balance_per_day);
-    }
-    // The border is the day balance's, whatever the chart draws.
-    curve.border = analysis::FindZeroCrossing(curve.x, per_day);
-    // The closed-form borders for the chart: along kaiten where they lie;
-    // along kankin the cash border is the rate at which it meets this kaiten.
-    const analysis::BorderTheory theory =
-        analysis::ClosedForm(premises.genkinki, points[first].premises.zentei);
-    if (along_kaiten) {
-      border_4yen = theory.border_4yen;
-      curve.border_cash = theory.border_cash;
-    } else {
-      curve.border_cash = theory.border_4yen * 4 / points[first].premises.zentei.kaiten;
-    }
-    const double fixed = along_kaiten ? points[first].kankin : points[first].kaiten;
-    if (along_kaiten && options.sweep_kankin.size() > 1) {
-      curve.label = "換金" + PremiseText(fixed) + "円";
-    }
-    nlohmann::ordered_json b;
-    b["along"] = along_kaiten ? "kaiten" : "kankin";
-    b[along_kaiten ? "kankin" : "kaiten"] = JsonValue(fixed);
-    const auto opt = [](const std::optional<double>& v) { return v ? JsonValue(*v) : nullptr; };
-    b["border"] = opt(curve.border.value);
-    b["border_lo"] = opt(curve.border.lo);
-    b["border_hi"] = opt(curve.border.hi);
-    borders.push_back(b);
-
-    const auto text = [](const std::optional<double>& v, const char* open) {
-      return v ? FixedText(*v, 2) : std::string(open);
-    };
-    below_table += "border along " + std::string(along_kaiten ? "kaiten" : "kankin") + " at " +
-                   (along_kaiten ? "kankin " : "kaiten ") + PremiseText(fixed) + ": ";
-    below_table += curve.border.value ? text(curve.border.value, "") + " (95 % " +
-                                            text(curve.border.lo, "below the range") + " to " +
-                                            text(curve.border.hi, "above the range") + ")\n"
-                                      : "none within the range\n";
-    curves.push_back(std::move(curve));
-  }
+  const std::vector<batch::DayEstimates> estimates =
+      WritePoints(writer, points, sums, options.format);
+  SweepBorders borders = FindBorders(options, premises, points, estimates);
   nlohmann::ordered_json summary;
-  summary["borders"] = borders;
+  summary["borders"] = borders.json;
   writer.End(&summary);
   if (options.format == OutputFormat::kTable) {
-    io.records << '\n' << below_table;
+    io.records << '\n' << borders.text;
   } else {
-    io.err << below_table;
+    io.err << borders.text;
   }
   WriteSummary(io.summary, run, summary);
-
-  if (!options.plot.empty()) {
-    plot::SweepChart chart;
-    chart.title = PlotTitle(premises.genkinki, zentei,
-                            "各点" + FormatFigure(static_cast<double>(options.days)) + "日  seed " +
-                                std::to_string(seed));
-    chart.x_label = along_kaiten ? plot::kKaitenLabel : plot::kKankinLabel;
-    if (options.plot_value == PlotValue::kPerHour) chart.value = "1時間の収支";
-    chart.border_4yen = border_4yen;
-    chart.curves = std::move(curves);
-    plot::Render(chart, {options.plot_width, options.plot_height}, options.plot);
-  }
+  if (!options.plot.empty()) DrawSweep(options, premises, zentei, seed, borders);
 }
 
 }  // namespace pokomaru::cli

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
-#include "analysis/sweep.h"
+#include "batch/points.h"
 #include "cli/options.h"
 #include "cli/output_file.h"
 #include "cli/premises.h"
@@ -23,7 +23,7 @@ struct AnalysisOutputs {
   // Set by a signal handler: the days stop, nothing more is written, and the
   // caller reports the interruption.
   const std::atomic<int>* interrupted = nullptr;
-  analysis::PointsRunner run_points;  // empty: analysis::SimulatePoints
+  batch::PointsRunner run_points;  // empty: batch::SimulatePoints
   // False where another process writes: the days are played, nothing else.
   bool writes = true;
 };

@@ -5,18 +5,18 @@
 namespace pokomaru::cli {
 namespace {
 
-analysis::Interval Scaled(const analysis::Interval& i, double k) {
+batch::Interval Scaled(const batch::Interval& i, double k) {
   return {i.value * k, i.lo * k, i.hi * k};
 }
 
 }  // namespace
 
 std::vector<BorderFigure> BorderFigures(const Zentei& z, const analysis::BorderTheory& t,
-                                        const analysis::DayEstimates& s,
+                                        const batch::DayEstimates& s,
                                         std::optional<double> cash_share) {
   // The border is 250 × normal spins / (dedama × jackpots): a ratio of sums
   // over days, so its interval is that ratio's.
-  const analysis::Interval border_4yen = Scaled(s.normal_spins_per_jackpot, 250 / z.dedama);
+  const batch::Interval border_4yen = Scaled(s.normal_spins_per_jackpot, 250 / z.dedama);
   std::vector<BorderFigure> figures = {
       {"spins_per_first_hit", t.spins_per_first_hit, s.spins_per_first_hit},
       {"kakuhen_chance", t.kakuhen_chance, std::nullopt},

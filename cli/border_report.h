@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "analysis/border_theory.h"
-#include "analysis/estimates.h"
+#include "batch/day_sums.h"
+#include "batch/statistics.h"
 #include "engine/zentei.h"
 
 namespace pokomaru::cli {
@@ -16,13 +17,13 @@ namespace pokomaru::cli {
 struct BorderFigure {
   std::string_view figure;
   std::optional<double> closed_form;
-  std::optional<analysis::Interval> simulated;
+  std::optional<batch::Interval> simulated;
 };
 
 // The closed form's figures beside the same under the full rules, then what
 // only the simulation tells; border_mixed only when a cash share is given.
 std::vector<BorderFigure> BorderFigures(const Zentei& zentei, const analysis::BorderTheory& theory,
-                                        const analysis::DayEstimates& simulated,
+                                        const batch::DayEstimates& simulated,
                                         std::optional<double> cash_share = std::nullopt);
 
 }  // namespace pokomaru::cli

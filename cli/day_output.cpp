@@ -11,23 +11,7 @@
 namespace pokomaru::cli {
 namespace {
 
-// Table column widths, wide enough for a day's usual figures with commas.
-constexpr std::array<Column, kDayColumns.size()> kDayTable = {{
-    {kDayColumns[0], 6},
-    {kDayColumns[1], 8},
-    {kDayColumns[2], 12},
-    {kDayColumns[3], 13},
-    {kDayColumns[4], 8},
-    {kDayColumns[5], 10},
-    {kDayColumns[6], 10},
-    {kDayColumns[7], 11},
-    {kDayColumns[8], 8},
-    {kDayColumns[9], 9},
-    {kDayColumns[10], 9},
-    {kDayColumns[11], 9},
-    {kDayColumns[12], 10},
-    {kDayColumns[13], 10},
-}};
+constexpr auto kDayTable = HeadingsOf(batch::kDayColumns);
 
 constexpr std::array<Column, 6> kJackpotTable = {{
     {"day", 6},
@@ -55,12 +39,13 @@ std::string SymbolName(int egara) {
 }  // namespace
 
 nlohmann::ordered_json TotalsObject(const Yugi& y) {
-  const std::array<double, 12> figures = CumulativePanelFigures(y);
+  const CumulativeFigures figures = CumulativePanelFigures(y);
   nlohmann::ordered_json totals;
-  // Hours are summed in tenths; the panel rounds them to whole hours.
-  totals[kTotalKeys[0]] = JsonValue(std::round(y.nobejikan * 10) / 10);
-  for (std::size_t i = 1; i < figures.size(); ++i) {
-    totals[kTotalKeys[i]] = JsonValue(std::round(figures[i]));
+  for (const CumulativeColumn& c : kCumulativeColumns) {
+    // Hours are summed in tenths; the panel rounds them to whole hours.
+    const double x = figures.*c.figure;
+    totals[c.key] =
+        JsonValue(c.figure == &CumulativeFigures::hours ? std::round(x * 10) / 10 : std::round(x));
   }
   return totals;
 }
@@ -72,9 +57,9 @@ void DayWriter::Begin(const nlohmann::ordered_json& run) {
   writer_.Begin(run);
 }
 
-void DayWriter::Day(const DayRecord& day, std::span<const std::string> history) {
-  std::array<Cell, kDayColumns.size()> cells;
-  for (std::size_t i = 0; i < day.size(); ++i) cells[i] = Cell::Whole(day[i]);
+void DayWriter::Day(const batch::DayRecord& day, std::span<const std::string> history) {
+  std::array<Cell, kDayTable.size()> cells;
+  FillCells(day, batch::kDayColumns, cells.data());
   writer_.Row(cells);
   if (history_ && writer_.format() == OutputFormat::kTable) {
     std::string lines;
@@ -90,7 +75,8 @@ void DayWriter::End(const Yugi& y) {
   const std::array<std::string, 12> panel = CumulativePanelTexts(y);
   std::string text = "\n";
   for (std::size_t i = 0; i < panel.size(); ++i) {
-    text += AlignLeft(kRhyoujimei[i], kCaptionWidth) + AlignRight(panel[i], kFigureWidth) + '\n';
+    text += AlignLeft(kCumulativeColumns[i].caption, kCaptionWidth) +
+            AlignRight(panel[i], kFigureWidth) + '\n';
   }
   writer_.out() << text;
 }
@@ -98,7 +84,7 @@ void DayWriter::End(const Yugi& y) {
 JackpotWriter::JackpotWriter(std::ostream& out, OutputFormat format)
     : writer_(out, format, "jackpots", kJackpotTable) {}
 
-void JackpotWriter::Jackpot(const JackpotRecord& j) {
+void JackpotWriter::Jackpot(const batch::JackpotRecord& j) {
   char time[16];
   std::snprintf(time, sizeof time, "%02d:%02d", j.hour, j.minute);
   const std::array<Cell, 6> cells = {

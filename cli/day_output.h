@@ -1,25 +1,17 @@
 #pragma once
 
-#include <array>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
 #include <span>
 #include <string>
 
+#include "batch/records.h"
 #include "cli/options.h"
-#include "cli/player.h"
 #include "cli/record_writer.h"
 #include "engine/yugi.h"
 
 namespace pokomaru::cli {
-
-// English keys of the cumulative panel's twelve values, in panel order.
-inline constexpr std::array<std::string_view, 12> kTotalKeys = {
-    "hours",      "normal_spins", "jackpots",  "first_hits", "spins_per_first_hit",
-    "max_hamari", "max_renchan",  "exchanged", "spent",      "balance",
-    "per_hour",   "best_day",
-};
 
 // The results to the end of the last day, as the cumulative panel shows them.
 nlohmann::ordered_json TotalsObject(const Yugi& y);
@@ -31,7 +23,7 @@ class DayWriter {
   DayWriter(std::ostream& out, OutputFormat format, bool history);
 
   void Begin(const nlohmann::ordered_json& run);
-  void Day(const DayRecord& day, std::span<const std::string> history);
+  void Day(const batch::DayRecord& day, std::span<const std::string> history);
   void End(const Yugi& y);
 
  private:
@@ -45,7 +37,7 @@ class JackpotWriter {
   JackpotWriter(std::ostream& out, OutputFormat format);
 
   void Begin(const nlohmann::ordered_json& run) { writer_.Begin(run); }
-  void Jackpot(const JackpotRecord& jackpot);
+  void Jackpot(const batch::JackpotRecord& jackpot);
   void End() { writer_.End(nullptr); }
 
  private:

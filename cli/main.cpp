@@ -4,18 +4,14 @@
 #include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "batch/processes.h"
 #include "cli/pokosim.h"
 #include "engine/random.h"
-
-#ifdef POKOMARU_MPI
-#include <sstream>
-
-#include "cli/mpi_runner.h"
-#endif
 
 #ifdef _WIN32
 #include <io.h>
@@ -54,23 +50,24 @@ int main(int argc, char** argv) {
   };
   env.interrupted = &interrupted;
 
-#ifdef POKOMARU_MPI
-  pokomaru::cli::MpiSession mpi(argc, argv);
-  // The ranks on one machine share its cores; every rank plays from rank 0's
-  // seed; only rank 0 writes.
-  env.cores = std::max<uint64_t>(1, env.cores / static_cast<uint64_t>(mpi.ranks_here()));
-  env.clock_seed = [clock = env.clock_seed, &mpi] {
-    return pokomaru::cli::MpiSession::Broadcast(mpi.rank() == 0 ? clock() : 0);
-  };
-  env.run_players = pokomaru::cli::RunPlayersOverRanks;
-  env.run_points = pokomaru::cli::SimulatePointsOverRanks;
-  env.writer_ready = [](bool ready) { return pokomaru::cli::MpiSession::Broadcast(ready) != 0; };
-  if (mpi.rank() != 0) {
-    env.writes = false;
-    env.progress = false;
-    std::ostringstream quiet;
-    return pokomaru::cli::RunPokosim(args, quiet, quiet, env);
+  using pokomaru::batch::ProcessGroup;
+  ProcessGroup group(argc, argv);
+  if (ProcessGroup::Spread()) {
+    // The processes on one machine share its cores; every process plays from
+    // rank 0's seed; only rank 0 writes.
+    env.cores = std::max<uint64_t>(1, env.cores / static_cast<uint64_t>(group.ranks_here()));
+    env.clock_seed = [clock = env.clock_seed, &group] {
+      return ProcessGroup::Broadcast(group.rank() == 0 ? clock() : 0);
+    };
+    env.run_players = pokomaru::batch::PlayPlayersOverRanks;
+    env.run_points = pokomaru::batch::SimulatePointsOverRanks;
+    env.writer_ready = [](bool ready) { return ProcessGroup::Broadcast(ready) != 0; };
+    if (group.rank() != 0) {
+      env.writes = false;
+      env.progress = false;
+      std::ostringstream quiet;
+      return pokomaru::cli::RunPokosim(args, quiet, quiet, env);
+    }
   }
-#endif
   return pokomaru::cli::RunPokosim(args, std::cout, std::cerr, env);
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -139,7 +140,92 @@ struct CommandLine::Bound {
   std::string plot_value;
   std::string cash_share;
   CLI::Option* cash_share_option = nullptr;
+
+  void AddPremiseOptions(CLI::App& app);
+  void AddRunOptions(CLI::App& app);
+  void AddOutputOptions(CLI::App& app, Options& o);
+  void AddSubcommands(CLI::App& app);
+  // The options given, into `o`; the texts that need a reading of their own
+  // are left to ReadTexts.
+  void ReadGiven(Options& o) const;
+  // "--option: message" for a text that does not read; empty when all do.
+  std::string ReadTexts(Options& o) const;
 };
+
+namespace {
+
+// What CLI11 makes of the arguments: nothing for a run, else the answer or
+// the error.
+std::optional<CommandLine::Result> ParseWithCli11(CLI::App& app,
+                                                  std::span<const std::string> args) {
+  using Outcome = CommandLine::Outcome;
+  const auto error = [](std::string text) {
+    return CommandLine::Result{Outcome::kError, std::move(text)};
+  };
+  std::vector<const char*> argv = {"pokosim"};
+  for (const std::string& a : args) argv.push_back(a.c_str());
+  try {
+    app.parse(static_cast<int>(argv.size()), argv.data());
+  } catch (const CLI::CallForHelp&) {
+    return CommandLine::Result{Outcome::kAnswered, app.help()};
+  } catch (const CLI::CallForAllHelp&) {
+    return CommandLine::Result{Outcome::kAnswered, app.help("", CLI::AppFormatMode::All)};
+  } catch (const CLI::CallForVersion& e) {
+    return CommandLine::Result{Outcome::kAnswered, std::string(e.what()) + "\n"};
+  } catch (const CLI::FileError& e) {
+    return error("--config: " + std::string(e.what()));
+  } catch (const CLI::ParseError& e) {
+    return error(std::string(e.what()) + " (see --help)");
+  }
+
+  std::vector<std::string> extras = app.remaining();
+  std::erase(extras, "--");  // it only ends the options
+  if (!extras.empty()) {
+    std::string list;
+    for (const std::string& e : extras) list += (list.empty() ? "" : " ") + Quoted(e);
+    return error((extras.size() == 1 ? "unexpected argument " : "unexpected arguments ") + list +
+                 " (see --help)");
+  }
+  return std::nullopt;
+}
+
+// Options that cannot go together, as one line; empty when none clash.
+std::string Conflict(const Options& o) {
+  if (o.command != Command::kRun) {
+    const std::string name = o.command == Command::kBorder ? "border" : "sweep";
+    if (o.players) return (name + " plays independent days and cannot go with --players");
+    if (o.history || !o.jackpots.empty() || !o.bands.empty()) {
+      return (name + " writes no history, jackpots or bands");
+    }
+    if (o.command == Command::kBorder && !o.plot.empty()) {
+      return ("--plot draws days, players or a sweep; border has no chart");
+    }
+    if (o.command == Command::kSweep && o.sweep_kaiten.empty() && o.sweep_kankin.empty()) {
+      return ("sweep needs --kaiten A:B:STEP or --kankin LIST");
+    }
+  }
+  if (o.history && o.players) {
+    return ("--history shows one player's days and cannot go with --players");
+  }
+  if (o.history && o.format != OutputFormat::kTable) {
+    return (
+        "--history is display text for the table format; --jackpots FILE writes the "
+        "jackpots as data");
+  }
+  if (!o.jackpots.empty() && o.players) {
+    return ("--jackpots writes one player's jackpots and cannot go with --players");
+  }
+  if (!o.bands.empty()) {
+    if (!o.players) return ("--bands needs --players");
+    if (*o.players > kMaxBandValues / o.days) {
+      return ("--bands: " + std::to_string(*o.players) + " players x " + std::to_string(o.days) +
+              " days is more than " + std::to_string(kMaxBandValues) + " balances (4 GiB) to hold");
+    }
+  }
+  return {};
+}
+
+}  // namespace
 
 CommandLine::CommandLine()
     : app_(std::make_unique<CLI::App>(
@@ -148,8 +234,6 @@ CommandLine::CommandLine()
           "pokosim")),
       bound_(std::make_unique<Bound>()) {
   CLI::App& app = *app_;
-  Bound& b = *bound_;
-  Options& o = options_;
   app.set_version_flag("-V,--version", std::string("pokosim (pokomaru) ") + kProjectVersion);
   app.formatter(std::make_shared<HelpFormatter>());
   app.get_formatter()->column_width(28);
@@ -164,6 +248,17 @@ CommandLine::CommandLine()
   // Reported below, in the order given (CLI11 lists them last first).
   app.allow_extras();
 
+  bound_->AddPremiseOptions(app);
+  bound_->AddRunOptions(app);
+  bound_->AddOutputOptions(app, options_);
+  bound_->AddSubcommands(app);
+  app.require_subcommand(0, 1);
+}
+
+CommandLine::~CommandLine() = default;
+
+void CommandLine::Bound::AddPremiseOptions(CLI::App& app) {
+  Bound& b = *this;
   app.add_option("--type", b.type, "machine type, cr or cash (default cr)")
       ->type_name("TYPE")
       ->check(OneOf(kTypeNames))
@@ -174,7 +269,10 @@ CommandLine::CommandLine()
                                ->type_name(i >= kEntEigyo ? "TEXT" : "X")
                                ->group("Machine and premises");
   }
+}
 
+void CommandLine::Bound::AddRunOptions(CLI::App& app) {
+  Bound& b = *this;
   const std::string run = "Run";
   app.add_option("-d,--days", b.days, "days each player plays (default 30)")
       ->type_name("N")
@@ -197,7 +295,10 @@ CommandLine::CommandLine()
       ->type_name("T")
       ->check(WholeNumberIn(1, kMaxThreads))
       ->group(run);
+}
 
+void CommandLine::Bound::AddOutputOptions(CLI::App& app, Options& o) {
+  Bound& b = *this;
   const std::string output = "Output";
   app.add_option("-f,--format", b.format, "table, csv, jsonl or json (default table)")
       ->type_name("FORMAT")
@@ -235,7 +336,10 @@ CommandLine::CommandLine()
   app.add_option("--plot-size", b.plot_size, "the chart's size in pixels (default 800x500)")
       ->type_name("WxH")
       ->group(output);
+}
 
+void CommandLine::Bound::AddSubcommands(CLI::App& app) {
+  Bound& b = *this;
   // The subcommands take every option above too, before or after their name.
   b.border = app.add_subcommand(
       "border",
@@ -266,41 +370,10 @@ CommandLine::CommandLine()
                    "or per_hour")
       ->type_name("VALUE")
       ->check(OneOf(kPlotValueNames));
-  app.require_subcommand(0, 1);
 }
 
-CommandLine::~CommandLine() = default;
-
-CommandLine::Result CommandLine::Parse(std::span<const std::string> args) {
-  CLI::App& app = *app_;
-  Bound& b = *bound_;
-  Options& o = options_;
-  const auto error = [](std::string text) { return Result{Outcome::kError, std::move(text)}; };
-
-  std::vector<const char*> argv = {"pokosim"};
-  for (const std::string& a : args) argv.push_back(a.c_str());
-  try {
-    app.parse(static_cast<int>(argv.size()), argv.data());
-  } catch (const CLI::CallForHelp&) {
-    return {Outcome::kAnswered, app.help()};
-  } catch (const CLI::CallForAllHelp&) {
-    return {Outcome::kAnswered, app.help("", CLI::AppFormatMode::All)};
-  } catch (const CLI::CallForVersion& e) {
-    return {Outcome::kAnswered, std::string(e.what()) + "\n"};
-  } catch (const CLI::FileError& e) {
-    return error("--config: " + std::string(e.what()));
-  } catch (const CLI::ParseError& e) {
-    return error(std::string(e.what()) + " (see --help)");
-  }
-
-  std::vector<std::string> extras = app.remaining();
-  std::erase(extras, "--");  // it only ends the options
-  if (!extras.empty()) {
-    std::string list;
-    for (const std::string& e : extras) list += (list.empty() ? "" : " ") + Quoted(e);
-    return error((extras.size() == 1 ? "unexpected argument " : "unexpected arguments ") + list +
-                 " (see --help)");
-  }
+void CommandLine::Bound::ReadGiven(Options& o) const {
+  const Bound& b = *this;
   if (!b.type.empty()) o.genkinki = b.type == "cash" ? kCashMachine : kCrVersion;
   for (std::size_t i = 0; i < kZenteiEntryCount; ++i) {
     if (b.premise_options[i]->count() > 0) o.premises[i] = b.premises[i];
@@ -320,7 +393,10 @@ CommandLine::Result CommandLine::Parse(std::span<const std::string> args) {
     o.format = static_cast<OutputFormat>(at - kFormatNames.begin());
   }
   if (b.plot_value == "per_hour") o.plot_value = PlotValue::kPerHour;
+}
 
+std::string CommandLine::Bound::ReadTexts(Options& o) const {
+  const Bound& b = *this;
   // Each text's own reading; its message names the option.
   const auto read = [&](std::string_view option, const std::string& text, auto parse) {
     if (text.empty()) return std::string();
@@ -345,54 +421,31 @@ CommandLine::Result CommandLine::Parse(std::span<const std::string> args) {
            read("--kankin", b.sweep_kankin,
                 [&](const std::string& t) { o.sweep_kankin = ParseList(t); }),
        }) {
-    if (!message.empty()) return error(message);
+    if (!message.empty()) return message;
   }
   // Given empty is still given, and not a share.
   if (b.cash_share_option->count() > 0) {
     try {
       o.cash_share = ParseShare(b.cash_share);
     } catch (const std::invalid_argument& e) {
-      return error("--cash-share: " + std::string(e.what()));
+      return "--cash-share: " + std::string(e.what());
     }
   }
   if (!o.plot.empty()) {
     try {
       plot::FormatOf(o.plot);
     } catch (const std::invalid_argument& e) {
-      return error("--plot: " + std::string(e.what()));
+      return "--plot: " + std::string(e.what());
     }
   }
-  if (o.command != Command::kRun) {
-    const std::string name = o.command == Command::kBorder ? "border" : "sweep";
-    if (o.players) return error(name + " plays independent days and cannot go with --players");
-    if (o.history || !o.jackpots.empty() || !o.bands.empty()) {
-      return error(name + " writes no history, jackpots or bands");
-    }
-    if (o.command == Command::kBorder && !o.plot.empty()) {
-      return error("--plot draws days, players or a sweep; border has no chart");
-    }
-    if (o.command == Command::kSweep && o.sweep_kaiten.empty() && o.sweep_kankin.empty()) {
-      return error("sweep needs --kaiten A:B:STEP or --kankin LIST");
-    }
-  }
-  if (o.history && o.players) {
-    return error("--history shows one player's days and cannot go with --players");
-  }
-  if (o.history && o.format != OutputFormat::kTable) {
-    return error(
-        "--history is display text for the table format; --jackpots FILE writes the "
-        "jackpots as data");
-  }
-  if (!o.jackpots.empty() && o.players) {
-    return error("--jackpots writes one player's jackpots and cannot go with --players");
-  }
-  if (!o.bands.empty()) {
-    if (!o.players) return error("--bands needs --players");
-    if (*o.players > kMaxBandValues / o.days) {
-      return error("--bands: " + std::to_string(*o.players) + " players x " +
-                   std::to_string(o.days) + " days is more than " + std::to_string(kMaxBandValues) +
-                   " balances (4 GiB) to hold");
-    }
+  return {};
+}
+
+CommandLine::Result CommandLine::Parse(std::span<const std::string> args) {
+  if (std::optional<Result> answer = ParseWithCli11(*app_, args)) return *answer;
+  bound_->ReadGiven(options_);
+  for (const std::string& message : {bound_->ReadTexts(options_), Conflict(options_)}) {
+    if (!message.empty()) return {Outcome::kError, message};
   }
   return {};
 }

@@ -4,22 +4,19 @@
 #include <cmath>
 #include <string>
 
-#include "cli/summary.h"
+#include "batch/statistics.h"
 #include "cli/text_format.h"
 #include "engine/numbers.h"
 
 namespace pokomaru::cli {
 namespace {
 
-constexpr std::array<Column, 7> kPlayerColumns = {{
-    {"player", 0},
-    {"seed", 0},
-    {"balance", 0},
-    {"hours", 0},
-    {"per_hour", 0},
-    {"first_hits", 0},
-    {"jackpots", 0},
-}};
+using batch::Histogram;
+using batch::kPercentiles;
+using batch::Spread;
+
+constexpr auto kPlayerTable =
+    HeadingsOf(batch::kPlayerColumns, std::array<Column, 2>{{{"player", 0}, {"seed", 0}}});
 
 constexpr std::array<Column, 2 + kPercentiles.size()> kBandColumns = {{
     {"day", 6},
@@ -72,7 +69,7 @@ std::string TableFigure(double x) {
 
 nlohmann::ordered_json PlayersSummary(std::span<const double> balances,
                                       std::span<const double> per_hour) {
-  const std::vector<Row> rows = SpreadRows(SpreadOf(balances), SpreadOf(per_hour));
+  const std::vector<Row> rows = SpreadRows(batch::SpreadOf(balances), batch::SpreadOf(per_hour));
   nlohmann::ordered_json balance;
   nlohmann::ordered_json hourly;
   for (const Row& row : rows) {
@@ -88,19 +85,18 @@ nlohmann::ordered_json PlayersSummary(std::span<const double> balances,
 }
 
 PlayerWriter::PlayerWriter(std::ostream& out, OutputFormat format)
-    : writer_(out, format, "players", kPlayerColumns) {}
+    : writer_(out, format, "players", kPlayerTable) {}
 
 void PlayerWriter::Begin(const nlohmann::ordered_json& run) {
   if (writer_.format() != OutputFormat::kTable) writer_.Begin(run);
 }
 
-void PlayerWriter::Player(uint64_t index, uint64_t seed, const PlayerResult& r) {
+void PlayerWriter::Player(uint64_t index, uint64_t seed, const batch::PlayerResult& r) {
   if (writer_.format() == OutputFormat::kTable) return;  // the table summarises only
-  const std::array<Cell, kPlayerColumns.size()> cells = {
-      Cell::Count(index),      Cell::Count(seed),       Cell::Whole(r.balance),
-      Cell::Tenths(r.hours),   Cell::Whole(r.per_hour), Cell::Whole(r.first_hits),
-      Cell::Whole(r.jackpots),
-  };
+  std::array<Cell, kPlayerTable.size()> cells;
+  cells[0] = Cell::Count(index);
+  cells[1] = Cell::Count(seed);
+  FillCells(r, batch::kPlayerColumns, cells.data() + 2);
   writer_.Row(cells);
 }
 
@@ -112,7 +108,7 @@ void PlayerWriter::End(std::span<const double> balances, std::span<const double>
     }
     return;
   }
-  const std::vector<Row> rows = SpreadRows(SpreadOf(balances), SpreadOf(per_hour));
+  const std::vector<Row> rows = SpreadRows(batch::SpreadOf(balances), batch::SpreadOf(per_hour));
   std::string text = AlignLeft("players", kLabelWidth) +
                      AlignRight(std::to_string(balances.size()), kFigureWidth) + "\n\n" +
                      AlignLeft("", kLabelWidth) + AlignRight("balance", kFigureWidth) +
@@ -124,7 +120,7 @@ void PlayerWriter::End(std::span<const double> balances, std::span<const double>
   text += AlignLeft("ahead", kLabelWidth) +
           AlignRight(FixedText(ShareAhead(balances) * 100, 1) + "%", kFigureWidth) + "\n\n";
 
-  const Histogram hist = HistogramOf(balances, kHistogramBins);
+  const Histogram hist = batch::HistogramOf(balances, kHistogramBins);
   text += "total balance\n" + AlignRight("from", kFigureWidth) + "   " +
           AlignRight("to", kFigureWidth) + AlignRight("players", kCountWidth) + '\n';
   const uint64_t most =
@@ -153,7 +149,7 @@ void WriteBands(RecordWriter& writer, const nlohmann::ordered_json& run, uint64_
   writer.Begin(run);
   const uint64_t days = players == 0 ? 0 : balances.size() / players;
   for (uint64_t d = 0; d < days; ++d) {
-    const Spread s = SpreadOfInPlace(balances.subspan(d * players, players));
+    const Spread s = batch::SpreadOfInPlace(balances.subspan(d * players, players));
     std::array<Cell, kBandColumns.size()> cells;
     cells[0] = Cell::Count(d + 1);
     cells[1] = Cell::Real(s.mean);

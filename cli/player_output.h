@@ -5,8 +5,8 @@
 #include <ostream>
 #include <span>
 
+#include "batch/records.h"
 #include "cli/options.h"
-#include "cli/player.h"
 #include "cli/record_writer.h"
 
 namespace pokomaru::cli {
@@ -23,7 +23,7 @@ class PlayerWriter {
   PlayerWriter(std::ostream& out, OutputFormat format);
 
   void Begin(const nlohmann::ordered_json& run);
-  void Player(uint64_t index, uint64_t seed, const PlayerResult& result);
+  void Player(uint64_t index, uint64_t seed, const batch::PlayerResult& result);
   // The players' total balances and 時給, in player order.
   void End(std::span<const double> balances, std::span<const double> per_hour);
 

@@ -7,18 +7,18 @@
 #include <sstream>
 #include <vector>
 
+#include "batch/player.h"
+#include "batch/players.h"
+#include "batch/statistics.h"
 #include "cli/analysis_commands.h"
 #include "cli/day_output.h"
-#include "cli/multi_player.h"
 #include "cli/options.h"
 #include "cli/output_file.h"
-#include "cli/player.h"
 #include "cli/player_output.h"
 #include "cli/plot_options.h"
 #include "cli/premises.h"
 #include "cli/progress.h"
 #include "cli/run_info.h"
-#include "cli/summary.h"
 #include "engine/errors.h"
 #include "engine/numbers.h"
 #include "plot/charts.h"
@@ -29,10 +29,7 @@ namespace {
 // Output reaches a pipe at least this often, not only when a buffer fills.
 constexpr auto kFlushInterval = std::chrono::milliseconds(250);
 
-constexpr std::size_t kDayBalance = 11;
-static_assert(kDayColumns[kDayBalance] == "balance");
-
-struct Interrupted {
+struct Stopped {
   int signal;
 };
 
@@ -81,35 +78,47 @@ class Outputs {
   std::unique_ptr<OutputFile> bands_;
 };
 
-void StopIfInterrupted(const Environment& env) {
-  if (env.interrupted == nullptr) return;
-  if (const int signal = env.interrupted->load(std::memory_order_relaxed); signal != 0) {
-    throw Interrupted{signal};
-  }
+bool Interrupted(const Environment& env) {
+  return env.interrupted != nullptr && env.interrupted->load(std::memory_order_relaxed) != 0;
 }
 
-void PlayDays(const Options& o, const Premises& premises, const nlohmann::ordered_json& run,
-              uint64_t seed, Outputs& outputs, std::ostream& err, const Environment& env) {
-  Player player(premises, seed, {.history = o.history, .jackpots = outputs.jackpots() != nullptr});
+void StopIfInterrupted(const Environment& env) {
+  if (Interrupted(env)) throw Stopped{env.interrupted->load(std::memory_order_relaxed)};
+}
+
+// What a run of days or of players is given besides its outputs.
+struct RunSettings {
+  const Options& options;
+  const Premises& premises;
+  const nlohmann::ordered_json& run;  // the run object of every document
+  uint64_t seed = 0;
+  std::ostream& err;
+  const Environment& env;
+};
+
+void PlayDays(const RunSettings& s, Outputs& outputs) {
+  const Options& o = s.options;
+  batch::Player player(s.premises, s.seed,
+                       {.history = o.history, .jackpots = outputs.jackpots() != nullptr});
   DayWriter writer(outputs.main(), o.format, o.history);
   std::unique_ptr<JackpotWriter> jackpots;
   if (outputs.jackpots()) {
     jackpots = std::make_unique<JackpotWriter>(outputs.jackpots()->stream(), o.format);
-    jackpots->Begin(run);
+    jackpots->Begin(s.run);
   }
-  Progress progress(err, env.progress, "day", o.days);
-  writer.Begin(run);
+  Progress progress(s.err, s.env.progress, "day", o.days);
+  writer.Begin(s.run);
   std::vector<double> day_balances;
   uint64_t spins = 0;
   auto flush_at = Progress::Clock::now() + kFlushInterval;
   for (uint64_t d = 1; d <= o.days; ++d) {
-    StopIfInterrupted(env);
-    const DayRecord& day = player.PlayDay();
-    spins += static_cast<uint64_t>(day[1]);
+    StopIfInterrupted(s.env);
+    const batch::DayRecord& day = player.PlayDay();
+    spins += static_cast<uint64_t>(day.spins);
     writer.Day(day, player.day_history());
-    if (!o.plot.empty()) day_balances.push_back(day[kDayBalance]);
+    if (!o.plot.empty()) day_balances.push_back(day.balance);
     if (jackpots) {
-      for (const JackpotRecord& j : player.day_jackpots()) jackpots->Jackpot(j);
+      for (const batch::JackpotRecord& j : player.day_jackpots()) jackpots->Jackpot(j);
     }
     progress.Update(d, spins);
     if (const auto now = Progress::Clock::now(); now >= flush_at) {
@@ -120,18 +129,18 @@ void PlayDays(const Options& o, const Premises& premises, const nlohmann::ordere
   progress.Finish();
   writer.End(player.yugi());
   if (jackpots) jackpots->End();
-  WriteSummary(outputs.summary(), run, TotalsObject(player.yugi()));
+  WriteSummary(outputs.summary(), s.run, TotalsObject(player.yugi()));
   if (!o.plot.empty()) {
     const plot::DaysChart chart{
-        PlotTitle(premises.genkinki, premises.zentei,
-                  FormatFigure(static_cast<double>(o.days)) + "日  seed " + std::to_string(seed)),
+        PlotTitle(s.premises.genkinki, s.premises.zentei,
+                  FormatFigure(static_cast<double>(o.days)) + "日  seed " + std::to_string(s.seed)),
         day_balances};
     plot::Render(chart, {o.plot_width, o.plot_height}, o.plot);
   }
 }
 
-PlayersRun PlayersRunOf(const Options& o, const Premises& premises, uint64_t seed,
-                        const Environment& env) {
+batch::PlayersRun PlayersRunOf(const Options& o, const Premises& premises, uint64_t seed,
+                               const Environment& env) {
   return {.premises = premises,
           .days = o.days,
           .players = *o.players,
@@ -140,11 +149,27 @@ PlayersRun PlayersRunOf(const Options& o, const Premises& premises, uint64_t see
           .day_balances = !o.bands.empty() || !o.plot.empty()};
 }
 
-void PlayPlayers(const Options& o, const Premises& premises, const nlohmann::ordered_json& run_info,
-                 uint64_t seed, Outputs& outputs, std::ostream& err, const Environment& env) {
-  const PlayersRun run = PlayersRunOf(o, premises, seed, env);
+void DrawPlayers(const RunSettings& s, uint64_t players, std::span<double> bands) {
+  const Options& o = s.options;
+  plot::PlayersChart chart;
+  chart.title = PlotTitle(s.premises.genkinki, s.premises.zentei,
+                          FormatFigure(static_cast<double>(players)) + "人×" +
+                              FormatFigure(static_cast<double>(o.days)) + "日  seed " +
+                              std::to_string(s.seed));
+  for (uint64_t d = 0; d < o.days; ++d) {
+    const batch::Spread sp = batch::SpreadOfInPlace(bands.subspan(d * players, players));
+    chart.bands.push_back({sp.percentiles[0], sp.percentiles[1], sp.percentiles[2],
+                           sp.percentiles[3], sp.percentiles[4], sp.mean});
+  }
+  plot::Render(chart, {o.plot_width, o.plot_height}, o.plot);
+}
+
+void PlayPlayers(const RunSettings& s, Outputs& outputs) {
+  const Options& o = s.options;
+  const Environment& env = s.env;
+  const batch::PlayersRun run = PlayersRunOf(o, s.premises, s.seed, env);
   PlayerWriter writer(outputs.main(), o.format);
-  Progress progress(err, env.progress, "player", run.players);
+  Progress progress(s.err, env.progress, "player", run.players);
   std::vector<double> balances;
   std::vector<double> per_hour;
   balances.reserve(run.players);
@@ -152,42 +177,32 @@ void PlayPlayers(const Options& o, const Premises& premises, const nlohmann::ord
   // Day-major, so that each day's band is one run of memory.
   std::vector<double> bands(run.day_balances ? run.players * run.days : 0);
 
-  writer.Begin(run_info);
-  (env.run_players ? env.run_players : RunPlayers)(
+  writer.Begin(s.run);
+  const batch::Control control{.tick =
+                                   [&](uint64_t done, uint64_t spins) {
+                                     outputs.Flush();
+                                     progress.Update(done, spins);
+                                   },
+                               .stop = [&env] { return Interrupted(env); }};
+  (env.run_players ? env.run_players : batch::PlayersRunner(batch::PlayPlayers))(
       run,
-      [&](uint64_t index, const PlayerResult& r) {
-        writer.Player(index, seed + index, r);
+      [&](uint64_t index, const batch::PlayerResult& r) {
+        writer.Player(index, s.seed + index, r);
         balances.push_back(r.balance);
         per_hour.push_back(r.per_hour);
         for (std::size_t d = 0; d < r.day_balances.size(); ++d) {
           bands[d * run.players + index] = r.day_balances[d];
         }
       },
-      [&](uint64_t done, uint64_t spins) {
-        StopIfInterrupted(env);
-        outputs.Flush();
-        progress.Update(done, spins);
-      });
+      control);
   StopIfInterrupted(env);
   progress.Finish();
   writer.End(balances, per_hour);
-  WriteSummary(outputs.summary(), run_info, PlayersSummary(balances, per_hour));
-  if (!o.plot.empty()) {
-    plot::PlayersChart chart;
-    chart.title = PlotTitle(premises.genkinki, premises.zentei,
-                            FormatFigure(static_cast<double>(run.players)) + "人×" +
-                                FormatFigure(static_cast<double>(run.days)) + "日  seed " +
-                                std::to_string(seed));
-    for (uint64_t d = 0; d < run.days; ++d) {
-      const Spread s = SpreadOfInPlace(std::span(bands).subspan(d * run.players, run.players));
-      chart.bands.push_back({s.percentiles[0], s.percentiles[1], s.percentiles[2], s.percentiles[3],
-                             s.percentiles[4], s.mean});
-    }
-    plot::Render(chart, {o.plot_width, o.plot_height}, o.plot);
-  }
+  WriteSummary(outputs.summary(), s.run, PlayersSummary(balances, per_hour));
+  if (!o.plot.empty()) DrawPlayers(s, run.players, bands);
   if (OutputFile* file = outputs.bands()) {
     RecordWriter band_writer = BandWriter(file->stream(), o.format);
-    WriteBands(band_writer, run_info, run.players, bands);
+    WriteBands(band_writer, s.run, run.players, bands);
   }
 }
 
@@ -240,9 +255,8 @@ int PlayShare(const Options& o, const Premises& premises, uint64_t seed, const E
                          .writes = false};
       RunAnalysis(o, premises, RunObject(o, premises, seed), seed, io);
     } else {
-      env.run_players(
-          PlayersRunOf(o, premises, seed, env), [](uint64_t, const PlayerResult&) {},
-          [](uint64_t, uint64_t) {});
+      env.run_players(PlayersRunOf(o, premises, seed, env),
+                      [](uint64_t, const batch::PlayerResult&) {}, {});
     }
   } catch (const std::exception&) {
     return kExitUsage;
@@ -250,11 +264,10 @@ int PlayShare(const Options& o, const Premises& premises, uint64_t seed, const E
   return 0;
 }
 
-}  // namespace
-
-int RunPokosim(std::span<const std::string> args, std::ostream& out, std::ostream& err,
-               const Environment& env) {
-  CommandLine command_line;
+// The command line read, or the exit status of one that was answered
+// (--help, --version) or refused.
+std::optional<int> ParseArguments(CommandLine& command_line, std::span<const std::string> args,
+                                  std::ostream& out, std::ostream& err) {
   const CommandLine::Result parsed = command_line.Parse(args);
   switch (parsed.outcome) {
     case CommandLine::Outcome::kError:
@@ -271,56 +284,50 @@ int RunPokosim(std::span<const std::string> args, std::ostream& out, std::ostrea
     case CommandLine::Outcome::kRun:
       break;
   }
-  const Options& o = command_line.options();
+  return std::nullopt;
+}
 
-  const CheckedPremises checked = CheckPremises(o);
-  if (!checked.messages.empty()) {
-    for (const std::string& m : checked.messages) err << "pokosim: " << m << '\n';
-    return kExitUsage;
-  }
+uint64_t SeedOf(const Options& o, std::ostream& err, const Environment& env) {
+  if (o.seed) return *o.seed;
+  const uint64_t seed = env.clock_seed ? env.clock_seed() : 0;
+  err << "seed " << seed << '\n';
+  return seed;
+}
 
-  uint64_t seed = 0;
-  if (o.seed) {
-    seed = *o.seed;
-  } else {
-    seed = env.clock_seed ? env.clock_seed() : 0;
-    err << "seed " << seed << '\n';
-  }
-
-  if (!env.writes) return PlayShare(o, checked.premises, seed, env);
-
+// Plays and writes the run; files are renamed into place once all is done.
+void Play(const Options& o, const Premises& premises, uint64_t seed, std::ostream& out,
+          std::ostream& err, const Environment& env) {
+  Outputs outputs = OpenOutputs(o, out, env);
+  const nlohmann::ordered_json run = RunObject(o, premises, seed);
   try {
-    if (o.print_config) {
-      out << PresetText(o, checked.premises, seed);
-      out.flush();
-      CheckWritten(out, "standard output");
-      return 0;
+    if (o.command != Command::kRun) {
+      AnalysisOutputs io{.records = outputs.main(),
+                         .summary = outputs.summary(),
+                         .err = err,
+                         .progress = env.progress,
+                         .threads = o.threads.value_or(env.cores),
+                         .interrupted = env.interrupted,
+                         .run_points = env.run_points};
+      RunAnalysis(o, premises, run, seed, io);
+      StopIfInterrupted(env);
+    } else if (o.players) {
+      PlayPlayers({o, premises, run, seed, err, env}, outputs);
+    } else {
+      PlayDays({o, premises, run, seed, err, env}, outputs);
     }
-    Outputs outputs = OpenOutputs(o, out, env);
-    const nlohmann::ordered_json run = RunObject(o, checked.premises, seed);
-    try {
-      if (o.command != Command::kRun) {
-        AnalysisOutputs io{.records = outputs.main(),
-                           .summary = outputs.summary(),
-                           .err = err,
-                           .progress = env.progress,
-                           .threads = o.threads.value_or(env.cores),
-                           .interrupted = env.interrupted,
-                           .run_points = env.run_points};
-        RunAnalysis(o, checked.premises, run, seed, io);
-        StopIfInterrupted(env);
-      } else if (o.players) {
-        PlayPlayers(o, checked.premises, run, seed, outputs, err, env);
-      } else {
-        PlayDays(o, checked.premises, run, seed, outputs, err, env);
-      }
-    } catch (...) {
-      // What is complete stays on standard output; files stay unnamed.
-      out.flush();
-      throw;
-    }
-    outputs.Commit();
-  } catch (const Interrupted& i) {
+  } catch (...) {
+    // What is complete stays on standard output; files stay unnamed.
+    out.flush();
+    throw;
+  }
+  outputs.Commit();
+}
+
+// The exit status of a run that failed, its message on standard error.
+int FailureStatus(const std::exception_ptr& failure, std::ostream& err) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const Stopped& i) {
     return kExitSignalBase + i.signal;
   } catch (const RuntimeError& e) {
     // The engine's own error in play is its overflow: premises the check let
@@ -337,6 +344,37 @@ int RunPokosim(std::span<const std::string> args, std::ostream& out, std::ostrea
   } catch (const std::exception& e) {
     err << "pokosim: " << e.what() << '\n';
     return kExitWriteError;
+  }
+}
+
+}  // namespace
+
+int RunPokosim(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+               const Environment& env) {
+  CommandLine command_line;
+  if (const std::optional<int> status = ParseArguments(command_line, args, out, err)) {
+    return *status;
+  }
+  const Options& o = command_line.options();
+
+  const CheckedPremises checked = CheckPremises(o);
+  if (!checked.messages.empty()) {
+    for (const std::string& m : checked.messages) err << "pokosim: " << m << '\n';
+    return kExitUsage;
+  }
+  const uint64_t seed = SeedOf(o, err, env);
+  if (!env.writes) return PlayShare(o, checked.premises, seed, env);
+
+  try {
+    if (o.print_config) {
+      out << PresetText(o, checked.premises, seed);
+      out.flush();
+      CheckWritten(out, "standard output");
+      return 0;
+    }
+    Play(o, checked.premises, seed, out, err, env);
+  } catch (...) {
+    return FailureStatus(std::current_exception(), err);
   }
   return 0;
 }

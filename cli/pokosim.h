@@ -7,8 +7,8 @@
 #include <span>
 #include <string>
 
-#include "analysis/sweep.h"
-#include "cli/multi_player.h"
+#include "batch/players.h"
+#include "batch/points.h"
 
 namespace pokomaru::cli {
 
@@ -20,13 +20,13 @@ struct Environment {
   // Set to a signal's number by its handler: the run stops after the record
   // in hand, keeps what is complete and renames no file into place.
   const std::atomic<int>* interrupted = nullptr;
-  // Plays --players; empty: RunPlayers on this machine. A run spread over
-  // processes (MPI ranks) plays there, and only the process that writes
+  // Plays --players; empty: batch::PlayPlayers on this machine. A run spread
+  // over processes (MPI ranks) plays there, and only the process that writes
   // receives the results.
-  std::function<void(const PlayersRun&, const PlayerSink&, const PlayersTick&)> run_players;
-  // Plays the days of a border or a sweep; empty: analysis::SimulatePoints.
+  batch::PlayersRunner run_players;
+  // Plays the days of a border or a sweep; empty: batch::SimulatePoints.
   // Spread like run_players; only the writing process gets the sums.
-  analysis::PointsRunner run_points;
+  batch::PointsRunner run_points;
   // Where a run is spread: the writing process's word, whether it is ready
   // to play, passed to the others, which wait for it. Empty: nobody waits.
   std::function<bool(bool ready)> writer_ready;

@@ -92,10 +92,4 @@ CheckedPremises CheckPremises(const Options& options) {
   return checked;
 }
 
-void ApplyPremises(const Premises& premises, Simulation& sim) {
-  sim.SelectMachineType(premises.genkinki);
-  sim.zenteihenkou = 1;
-  sim.zentei = premises.zentei;
-}
-
 }  // namespace pokomaru::cli

@@ -5,18 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "batch/premises.h"
 #include "cli/options.h"
-#include "engine/simulation.h"
 #include "engine/zentei.h"
 #include "engine/zentei_check.h"
 
 namespace pokomaru::cli {
 
-// The machine type and the premises a run plays with.
-struct Premises {
-  int16_t genkinki = kCrVersion;
-  Zentei zentei;
-};
+using batch::Premises;
 
 struct CheckedPremises {
   Premises premises;
@@ -35,8 +31,5 @@ std::array<std::string, kZenteiEntryCount> DefaultPremiseTexts(int16_t genkinki)
 // through zenteicheck. A number too large for the check is refused with the
 // check's overflow message.
 CheckedPremises CheckPremises(const Options& options);
-
-// Sets up a simulation as the menus and the premise dialog would before Start.
-void ApplyPremises(const Premises& premises, Simulation& sim);
 
 }  // namespace pokomaru::cli

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -8,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "batch/records.h"
 #include "cli/options.h"
 
 namespace pokomaru::cli {
@@ -32,6 +34,26 @@ struct Cell {
   static Cell Text(std::string s) { return {Kind::kText, 0, 0, std::move(s)}; }
   static Cell Flag(bool b) { return {Kind::kFlag, b ? 1.0 : 0.0, 0, {}}; }
 };
+
+// The headings of a record kept in a column table of the batch library,
+// after `leading` ones of the writer's own (a player's number and seed).
+template <typename Record, std::size_t N, std::size_t K = 0>
+constexpr std::array<Column, K + N> HeadingsOf(const std::array<batch::Column<Record>, N>& table,
+                                               const std::array<Column, K>& leading = {}) {
+  std::array<Column, K + N> headings{};
+  for (std::size_t i = 0; i < K; ++i) headings[i] = leading[i];
+  for (std::size_t i = 0; i < N; ++i) headings[K + i] = {table[i].name, table[i].width};
+  return headings;
+}
+
+// The record's figures as cells, from `out` on.
+template <typename Record, std::size_t N>
+void FillCells(const Record& record, const std::array<batch::Column<Record>, N>& table, Cell* out) {
+  for (const batch::Column<Record>& c : table) {
+    const double x = record.*c.figure;
+    *out++ = c.precision == batch::Precision::kTenths ? Cell::Tenths(x) : Cell::Whole(x);
+  }
+}
 
 // One kind of record to one stream: a CSV table with its header, JSON
 // Lines, one JSON document {"run": ..., "<kind>": [...], "summary": ...}

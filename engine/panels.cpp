@@ -10,11 +10,6 @@ const std::array<const char*, 11> kHyoujimei = {
     "最大連荘数",   "持ち玉数", "換金額",   "支出額",   "収支",
 };
 
-const std::array<const char*, 12> kRhyoujimei = {
-    "延時間",     "回転数(通常)", "当り数", "初当り数", "初当り確率", "最大はまり",
-    "最大連荘数", "換金額",       "支出額", "収支",     "時給",       "最大収支",
-};
-
 const std::array<const char*, 9> kZenteimei = {
     "大当り確率(1/?)", "大当り出玉",   "確変率(1/?)",     "最高継続回数", "回転率(回/千円)",
     "プレイ時間(h)",   "換金率(¥/個)", "ｷﾞﾌﾞｱｯﾌﾟ金額(¥)", "営業",
@@ -27,18 +22,28 @@ std::array<std::string, 11> TodayPanelTexts(const Yugi& y) {
           FormatFigure(y.shishutsugaku), FormatFigure(y.shushi)};
 }
 
-std::array<double, 12> CumulativePanelFigures(const Yugi& y) {
-  const double per_first_hit = y.rhatsuatarisu == 0 ? 0 : Int(y.rkaitensu / y.rhatsuatarisu + 0.5);
-  const double jikyu = y.nobejikan == 0 ? 0 : Int(y.rshushi / y.nobejikan + 0.5);
-  return {y.nobejikan,      y.rkaitensu,  y.ratarisu,    y.rhatsuatarisu,
-          per_first_hit,    y.rmaxhamari, y.rmaxrenchan, y.rkankingaku,
-          y.rshishutsugaku, y.rshushi,    jikyu,         y.maxshushi};
+CumulativeFigures CumulativePanelFigures(const Yugi& y) {
+  return {
+      .hours = y.nobejikan,
+      .normal_spins = y.rkaitensu,
+      .jackpots = y.ratarisu,
+      .first_hits = y.rhatsuatarisu,
+      .spins_per_first_hit = y.rhatsuatarisu == 0 ? 0 : Int(y.rkaitensu / y.rhatsuatarisu + 0.5),
+      .max_hamari = y.rmaxhamari,
+      .max_renchan = y.rmaxrenchan,
+      .exchanged = y.rkankingaku,
+      .spent = y.rshishutsugaku,
+      .balance = y.rshushi,
+      .per_hour = y.nobejikan == 0 ? 0 : Int(y.rshushi / y.nobejikan + 0.5),
+      .best_day = y.maxshushi};
 }
 
 std::array<std::string, 12> CumulativePanelTexts(const Yugi& y) {
-  const auto figures = CumulativePanelFigures(y);
+  const CumulativeFigures figures = CumulativePanelFigures(y);
   std::array<std::string, 12> texts;
-  for (std::size_t i = 0; i < figures.size(); ++i) texts[i] = FormatFigure(figures[i]);
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    texts[i] = FormatFigure(figures.*kCumulativeColumns[i].figure);
+  }
   return texts;
 }
 

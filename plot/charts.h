@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/estimates.h"
 #include "analysis/sweep.h"
+#include "batch/statistics.h"
 #include "plot/axes.h"
 
 namespace pokomaru::plot {
@@ -39,7 +39,7 @@ struct PlayersChart {
 struct SweepCurve {
   std::string label;  // told apart in the legend when there are several
   std::vector<double> x;
-  std::vector<analysis::Interval> y;
+  std::vector<batch::Interval> y;
   analysis::ZeroCrossing border;
   std::optional<double> border_cash;
 };

@@ -285,7 +285,8 @@ void BuildResultsPanels(QWidget& client, const Layout& l, MainControls& c) {
   l.PosFontSet(*c.rhyoujimei[14], 8, 140, 14, 0, 0);
   for (int i = 0; i <= 11; ++i) {
     const auto n = static_cast<std::size_t>(i);
-    c.rhyoujimei[n] = NewLabel(total, Indexed("rhyoujimei", i), kRhyoujimei[n], g8, {kWhite});
+    c.rhyoujimei[n] =
+        NewLabel(total, Indexed("rhyoujimei", i), kCumulativeColumns[n].caption, g8, {kWhite});
     if (i == 1) {
       l.PosFontSet(*c.rhyoujimei[n], 8, 65, 17, 0, 32);
     } else {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "analysis/border_theory.h"
-#include "analysis/estimates.h"
-#include "analysis/sweep.h"
+#include "batch/day_sums.h"
+#include "batch/points.h"
 
 namespace pokomaru::analysis {
 namespace {
@@ -19,13 +19,13 @@ TEST_P(TheoryVsEngineTest, ChainAndSpinsPerFirstHitWithinTheirIntervals) {
   z.giveup = kUnlimitedGiveup;
   const BorderTheory theory = ClosedForm(genkinki, z);
 
-  PointsRun run;
+  batch::PointsRun run;
   run.genkinki = genkinki;
   run.points = {z};
   run.days = 200;
   run.first_seed = 12;
   run.threads = 4;
-  const DayEstimates e = Estimate(SimulatePoints(run).front());
+  const batch::DayEstimates e = batch::Estimate(batch::SimulatePoints(run).front());
 
   EXPECT_LE(e.jackpots_per_first_hit.lo, theory.jackpots_per_first_hit);
   EXPECT_GE(e.jackpots_per_first_hit.hi, theory.jackpots_per_first_hit);

@@ -271,18 +271,18 @@ TEST(PointsRunnerTest, TheWriterWritesWhatOneMachineWritesTheOtherNothing) {
     with_files.insert(with_files.end(), {"--summary", dir / "summary.json", "-o", dir / "records"});
     if (args[0] == "sweep") with_files.insert(with_files.end(), {"--plot", dir / "chart.svg"});
     std::vector<uint64_t> played_by;  // items played by each process, in turn
-    std::vector<analysis::DaySums> items;
+    std::vector<batch::DaySums> items;
     const auto half = [&](bool first) {
-      return [&, first](const analysis::PointsRun& run, const analysis::DaysTick& tick) {
+      return [&, first](const batch::PointsRun& run, const batch::Control& control) {
         // A share cut short by a signal would be merged as if it were whole.
-        EXPECT_FALSE(run.stop);
-        const uint64_t count = analysis::PointItems(run);
+        EXPECT_FALSE(control.stop);
+        const uint64_t count = batch::PointItems(run);
         const uint64_t begin = first ? 0 : count / 2;
         const uint64_t end = first ? count / 2 : count;
-        const std::vector<analysis::DaySums> mine = analysis::SimulateItems(run, begin, end, tick);
+        const std::vector<batch::DaySums> mine = batch::SimulateItems(run, {begin, end}, control);
         played_by.push_back(mine.size());
         items.insert(first ? items.begin() : items.end(), mine.begin(), mine.end());
-        return first ? std::vector<analysis::DaySums>{} : analysis::MergeItems(run, items);
+        return first ? std::vector<batch::DaySums>{} : batch::MergeItems(run, items);
       };
     };
     const std::atomic<int> signalled{2};
@@ -335,13 +335,12 @@ TEST(PointsRunnerTest, TheWriterTellsTheOthersWhetherItCouldOpenItsFiles) {
       Environment other;
       other.writes = false;
       other.writer_ready = [can_open](bool) { return can_open; };
-      other.run_points = [&played](const analysis::PointsRun& run, const analysis::DaysTick&) {
+      other.run_points = [&played](const batch::PointsRun& run, const batch::Control&) {
         played = true;
-        return std::vector<analysis::DaySums>(run.points.size());
+        return std::vector<batch::DaySums>(run.points.size());
       };
-      other.run_players = [&played](const PlayersRun&, const PlayerSink&, const PlayersTick&) {
-        played = true;
-      };
+      other.run_players = [&played](const batch::PlayersRun&, const batch::PlayerSink&,
+                                    const batch::Control&) { played = true; };
       EXPECT_EQ(RunPokosim(a, out, err, other), 0);
       EXPECT_EQ(played, can_open) << a[0];
     }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/summary.h"
+#include "batch/statistics.h"
 #include "cli_test_support.h"
 
 namespace pokomaru::cli {
@@ -171,11 +171,11 @@ TEST(Bands, AreTheSpreadOfEachPlayersBalanceToThatDay) {
     }
   }
   for (uint64_t d = 0; d < days; ++d) {
-    const Spread s = SpreadOf(by_day[d]);
+    const batch::Spread s = batch::SpreadOf(by_day[d]);
     EXPECT_EQ(bands.At(d, "day"), static_cast<double>(d + 1));
     EXPECT_DOUBLE_EQ(bands.At(d, "mean"), s.mean) << "day " << d + 1;
-    for (std::size_t i = 0; i < kPercentiles.size(); ++i) {
-      const std::string column = "p" + std::to_string(kPercentiles[i]);
+    for (std::size_t i = 0; i < batch::kPercentiles.size(); ++i) {
+      const std::string column = "p" + std::to_string(batch::kPercentiles[i]);
       EXPECT_DOUBLE_EQ(bands.At(d, column), s.percentiles[i]) << "day " << d + 1 << " " << column;
     }
   }
@@ -185,6 +185,38 @@ TEST(Bands, AreTheSpreadOfEachPlayersBalanceToThatDay) {
                          std::to_string(days), "-f", "json"})
                     .out)["summary"];
   EXPECT_DOUBLE_EQ(summary["balance"]["p50"].get<double>(), bands.At(days - 1, "p50"));
+}
+
+TEST(Summary, AgreesWithThePlayerRecords) {
+  const auto r =
+      test::Pokosim({"--seed", "3", "--players", "11", "--days", "5", "--format", "json"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto document = test::ParseJson(r.out);
+  std::vector<double> balances;
+  std::vector<double> per_hour;
+  for (const auto& player : document["players"]) {
+    balances.push_back(player["balance"].get<double>());
+    per_hour.push_back(player["per_hour"].get<double>());
+  }
+  ASSERT_EQ(balances.size(), 11u);
+  const auto& summary = document["summary"];
+  EXPECT_EQ(summary["players"], 11);
+  for (const auto& [key, values] :
+       {std::pair{"balance", balances}, std::pair{"per_hour", per_hour}}) {
+    const batch::Spread s = batch::SpreadOf(values);
+    const auto& figures = summary[key];
+    EXPECT_DOUBLE_EQ(figures["mean"].get<double>(), s.mean) << key;
+    EXPECT_DOUBLE_EQ(figures["sd"].get<double>(), s.sd) << key;
+    EXPECT_NEAR(figures["se"].get<double>(), s.sd / std::sqrt(11.0), 1e-9) << key;
+    // t(0.975, 10) = 2.2281
+    EXPECT_NEAR(figures["ci95_high"].get<double>() - figures["ci95_low"].get<double>(),
+                2 * 2.2281 * s.sd / std::sqrt(11.0), 1e-3 * s.sd)
+        << key;
+    EXPECT_DOUBLE_EQ(figures["p50"].get<double>(), s.percentiles[2]) << key;
+  }
+  const auto ahead =
+      std::count_if(balances.begin(), balances.end(), [](double x) { return x > 0; });
+  EXPECT_DOUBLE_EQ(summary["ahead"].get<double>(), static_cast<double>(ahead) / 11);
 }
 
 }  // namespace

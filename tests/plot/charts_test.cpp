@@ -85,7 +85,7 @@ SweepChart ManyCurves(int count) {
   for (int k = 0; k < count; ++k) {
     SweepCurve c = first;
     c.label = "換金" + std::to_string(2 + k) + ".27円";
-    for (analysis::Interval& y : c.y) y = {y.value + 900 * k, y.lo + 900 * k, y.hi + 900 * k};
+    for (batch::Interval& y : c.y) y = {y.value + 900 * k, y.lo + 900 * k, y.hi + 900 * k};
     c.border_cash = 36 - k;
     chart.curves.push_back(c);
   }

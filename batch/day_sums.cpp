@@ -1,63 +1,19 @@
-#include "analysis/estimates.h"
+#include "batch/day_sums.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
+namespace pokomaru::batch {
 
-namespace pokomaru::analysis {
-namespace {
-
-constexpr double kZ = 1.959963984540054;  // the normal 97.5 % point
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-}  // namespace
-
-void RatioSums::Add(double x, double y) {
-  sx += x;
-  sy += y;
-  sxx += x * x;
-  syy += y * y;
-  sxy += x * y;
-}
-
-void RatioSums::Merge(const RatioSums& o) {
-  sx += o.sx;
-  sy += o.sy;
-  sxx += o.sxx;
-  syy += o.syy;
-  sxy += o.sxy;
-}
-
-Interval RatioInterval(double n, const RatioSums& s) {
-  if (n < 1 || s.sx == 0) return {kNaN, kNaN, kNaN};
-  const double r = s.sy / s.sx;
-  if (n < 2) return {r, kNaN, kNaN};
-  // Var of the residuals y − r·x, expanded so that the sums suffice.
-  const double residual = std::max(0.0, s.syy - 2 * r * s.sxy + r * r * s.sxx);
-  const double mean_x = s.sx / n;
-  const double se = std::sqrt(residual / (n * (n - 1))) / std::abs(mean_x);
-  return {r, r - kZ * se, r + kZ * se};
-}
-
-Interval ShareInterval(double n, double k) {
-  if (n < 1) return {kNaN, kNaN, kNaN};
-  const double p = k / n;
-  const double z2 = kZ * kZ;
-  const double centre = (p + z2 / (2 * n)) / (1 + z2 / n);
-  const double half = kZ / (1 + z2 / n) * std::sqrt(p * (1 - p) / n + z2 / (4 * n * n));
-  return {p, centre - half, centre + half};
-}
-
-void DaySums::Add(const DayFigures& d) {
+void DaySums::Add(const DayRecord& d) {
   days += 1;
   if (d.balance > 0) ahead += 1;
   per_day.Add(1, d.balance);
   per_spin.Add(d.spins, d.balance);
-  per_hour.Add(d.hours, d.balance);
+  // The exact clock, not the panel's tenths.
+  per_hour.Add(d.end_time / 3600.0, d.balance);
   jackpots.Add(d.first_hits, d.jackpots);
   spins_per_hit.Add(d.first_hits, d.normal_spins);
   spins_per_jackpot.Add(d.jackpots, d.normal_spins);
-  cash_share.Add(d.paid_spins, d.cash_spins);
+  // Normal-mode misses are the only spins that cost anything.
+  cash_share.Add(d.cash_spins + d.ball_spins, d.cash_spins);
 }
 
 void DaySums::Merge(const DaySums& o) {
@@ -112,4 +68,4 @@ DayEstimates Estimate(const DaySums& s) {
   return e;
 }
 
-}  // namespace pokomaru::analysis
+}  // namespace pokomaru::batch

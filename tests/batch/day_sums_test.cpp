@@ -1,10 +1,10 @@
-#include "analysis/estimates.h"
+#include "batch/day_sums.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 
-namespace pokomaru::analysis {
+namespace pokomaru::batch {
 namespace {
 
 TEST(EstimatesTest, MeanIntervalIsTheNormalOneOnTheSampleDeviation) {
@@ -52,22 +52,23 @@ TEST(EstimatesTest, ShareIntervalStaysInsideZeroToOne) {
 
 TEST(EstimatesTest, DaysFeedEveryFigure) {
   DaySums sums;
-  sums.Add({.balance = 1000,
-            .spins = 2000,
+  // 10 and 5 hours; 1000 and 1800 paid spins.
+  sums.Add({.spins = 2000,
             .normal_spins = 1500,
-            .hours = 10,
-            .first_hits = 5,
             .jackpots = 9,
-            .paid_spins = 1000,
-            .cash_spins = 250});
-  sums.Add({.balance = -3000,
-            .spins = 2000,
+            .first_hits = 5,
+            .end_time = 36000,
+            .balance = 1000,
+            .cash_spins = 250,
+            .ball_spins = 750});
+  sums.Add({.spins = 2000,
             .normal_spins = 1900,
-            .hours = 5,
-            .first_hits = 3,
             .jackpots = 3,
-            .paid_spins = 1800,
-            .cash_spins = 1800});
+            .first_hits = 3,
+            .end_time = 18000,
+            .balance = -3000,
+            .cash_spins = 1800,
+            .ball_spins = 0});
   const DayEstimates e = Estimate(sums);
   EXPECT_EQ(e.days, 2);
   EXPECT_DOUBLE_EQ(e.balance_per_day.value, -1000);
@@ -94,4 +95,4 @@ TEST(EstimatesTest, SumsTravelAsDoublesWithEveryFigureInItsPlace) {
 }
 
 }  // namespace
-}  // namespace pokomaru::analysis
+}  // namespace pokomaru::batch

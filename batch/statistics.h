@@ -6,7 +6,10 @@
 #include <span>
 #include <vector>
 
-namespace pokomaru::cli {
+namespace pokomaru::batch {
+
+// The normal distribution's 97.5 % point, for every 95 % interval.
+inline constexpr double kNormal975 = 1.959963984540054;
 
 inline constexpr std::array<int, 5> kPercentiles = {5, 25, 50, 75, 95};
 
@@ -41,4 +44,26 @@ struct Histogram {
 };
 Histogram HistogramOf(std::span<const double> values, std::size_t max_bins);
 
-}  // namespace pokomaru::cli
+// An estimate with its 95 % confidence interval.
+struct Interval {
+  double value = 0;
+  double lo = 0;
+  double hi = 0;
+};
+
+// Sums over days of y and of x for a ratio Σy / Σx; with x = 1 a plain mean.
+struct RatioSums {
+  double sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
+  void Add(double x, double y);
+  void Merge(const RatioSums& other);
+};
+
+// Σy / Σx over n days with the delta method's normal interval, which fits
+// because the days are independent and each sum is over thousands of them.
+Interval RatioInterval(double n, const RatioSums& sums);
+
+// A share of successes with the Wilson score interval, which stays inside
+// [0, 1] and holds up for shares near either end.
+Interval ShareInterval(double n, double successes);
+
+}  // namespace pokomaru::batch

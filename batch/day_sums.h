@@ -3,31 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "analysis/day_sampler.h"
+#include "batch/records.h"
+#include "batch/statistics.h"
 
-namespace pokomaru::analysis {
-
-// An estimate with its 95 % confidence interval.
-struct Interval {
-  double value = 0;
-  double lo = 0;
-  double hi = 0;
-};
-
-// Sums over days of y and of x for a ratio Σy / Σx; with x = 1 a plain mean.
-struct RatioSums {
-  double sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
-  void Add(double x, double y);
-  void Merge(const RatioSums& other);
-};
-
-// Σy / Σx over n days with the delta method's normal interval, which fits
-// because the days are independent and each sum is over thousands of them.
-Interval RatioInterval(double n, const RatioSums& sums);
-
-// A share of successes with the Wilson score interval, which stays inside
-// [0, 1] and holds up for shares near either end.
-Interval ShareInterval(double n, double successes);
+namespace pokomaru::batch {
 
 // Everything the estimates need, summed over days in the order they were
 // added; merging blocks in a fixed order keeps the result exact to the bit.
@@ -41,7 +20,7 @@ struct DaySums {
   RatioSums spins_per_hit;      // normal spins / first hits
   RatioSums spins_per_jackpot;  // normal spins / jackpots, what the border is made of
   RatioSums cash_share;         // cash spins / paid spins
-  void Add(const DayFigures& day);
+  void Add(const DayRecord& day);
   void Merge(const DaySums& other);
 
   // The sums as plain doubles in a fixed order, to carry them between
@@ -65,4 +44,4 @@ struct DayEstimates {
 
 DayEstimates Estimate(const DaySums& sums);
 
-}  // namespace pokomaru::analysis
+}  // namespace pokomaru::batch

@@ -1,12 +1,14 @@
-#include "cli/summary.h"
+#include "batch/statistics.h"
 
 #include <algorithm>
 #include <cmath>
 #include <compare>
 #include <limits>
 
-namespace pokomaru::cli {
+namespace pokomaru::batch {
 namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // t(0.975, df) for df 1..30, to four decimals.
 constexpr std::array<double, 30> kSmallT = {
@@ -22,7 +24,7 @@ double StudentT975(uint64_t df) {
   if (df <= kSmallT.size()) return kSmallT[df - 1];
   // Cornish-Fisher expansion around the normal quantile; beyond 30 degrees
   // of freedom it is good to better than 1e-5.
-  const double z = 1.959963984540054;
+  const double z = kNormal975;
   const double z3 = z * z * z;
   const double z5 = z3 * z * z;
   const double z7 = z5 * z * z;
@@ -119,4 +121,40 @@ Histogram HistogramOf(std::span<const double> values, std::size_t max_bins) {
   return h;
 }
 
-}  // namespace pokomaru::cli
+void RatioSums::Add(double x, double y) {
+  sx += x;
+  sy += y;
+  sxx += x * x;
+  syy += y * y;
+  sxy += x * y;
+}
+
+void RatioSums::Merge(const RatioSums& o) {
+  sx += o.sx;
+  sy += o.sy;
+  sxx += o.sxx;
+  syy += o.syy;
+  sxy += o.sxy;
+}
+
+Interval RatioInterval(double n, const RatioSums& s) {
+  if (n < 1 || s.sx == 0) return {kNaN, kNaN, kNaN};
+  const double r = s.sy / s.sx;
+  if (n < 2) return {r, kNaN, kNaN};
+  // Var of the residuals y − r·x, expanded so that the sums suffice.
+  const double residual = std::max(0.0, s.syy - 2 * r * s.sxy + r * r * s.sxx);
+  const double mean_x = s.sx / n;
+  const double se = std::sqrt(residual / (n * (n - 1))) / std::abs(mean_x);
+  return {r, r - kNormal975 * se, r + kNormal975 * se};
+}
+
+Interval ShareInterval(double n, double k) {
+  if (n < 1) return {kNaN, kNaN, kNaN};
+  const double p = k / n;
+  const double z2 = kNormal975 * kNormal975;
+  const double centre = (p + z2 / (2 * n)) / (1 + z2 / n);
+  const double half = kNormal975 / (1 + z2 / n) * std::sqrt(p * (1 - p) / n + z2 / (4 * n * n));
+  return {p, centre - half, centre + half};
+}
+
+}  // namespace pokomaru::batch

@@ -1,9 +1,8 @@
-#include "cli/player.h"
+#include "batch/player.h"
 
-#include "engine/numbers.h"
 #include "engine/panels.h"
 
-namespace pokomaru::cli {
+namespace pokomaru::batch {
 
 Player::Player(const Premises& premises, uint64_t seed, Keep keep)
     : EngineView(false), random_(seed), sim_(random_, *this), keep_(keep) {
@@ -14,6 +13,8 @@ Player::Player(const Premises& premises, uint64_t seed, Keep keep)
   sim_.Start();
 }
 
+Player::Player(const Premises& premises, uint64_t seed) : Player(premises, seed, Keep{}) {}
+
 const DayRecord& Player::PlayDay() {
   day_closed_ = false;
   day_history_.clear();
@@ -21,6 +22,11 @@ const DayRecord& Player::PlayDay() {
   while (!Spin()) {
   }
   return day_;
+}
+
+const DayRecord& Player::PlayDayFrom(uint64_t seed) {
+  random_ = SeededRandom(seed);
+  return PlayDay();
 }
 
 bool Player::Spin() {
@@ -33,12 +39,20 @@ bool Player::Spin() {
 void Player::DayClosing() {
   const Yugi& y = sim_.yugi;
   const Simulation::PaidSpins& paid = sim_.paid_spins_today();
-  const double cash = paid.yen;
-  const double balls = paid.balls;
-  day_ = {y.nichime,   y.sokaitensu,   y.kaitensu,      y.kakuhenkaitensu,
-          y.atarisu,   y.hatsuatarisu, y.maxhamari,     y.maxrenchan,
-          y.keikabyou, y.kankinmikomi, y.shishutsugaku, y.shushi,
-          cash,        balls};
+  day_ = {.day = y.nichime,
+          .spins = y.sokaitensu,
+          .normal_spins = y.kaitensu,
+          .kakuhen_spins = y.kakuhenkaitensu,
+          .jackpots = y.atarisu,
+          .first_hits = y.hatsuatarisu,
+          .max_hamari = y.maxhamari,
+          .max_renchan = y.maxrenchan,
+          .end_time = y.keikabyou,
+          .exchanged = y.kankinmikomi,
+          .spent = y.shishutsugaku,
+          .balance = y.shushi,
+          .cash_spins = static_cast<double>(paid.yen),
+          .ball_spins = static_cast<double>(paid.balls)};
   day_closed_ = true;
 }
 
@@ -66,10 +80,10 @@ PlayerResult Player::Result() const {
   const Yugi& y = sim_.yugi;
   return {.balance = y.rshushi,
           .hours = y.nobejikan,
-          .per_hour = CumulativePanelFigures(y)[10],
+          .per_hour = CumulativePanelFigures(y).per_hour,
           .first_hits = y.rhatsuatarisu,
           .jackpots = y.ratarisu,
           .day_balances = {}};
 }
 
-}  // namespace pokomaru::cli
+}  // namespace pokomaru::batch

@@ -1,4 +1,4 @@
-#include "cli/summary.h"
+#include "batch/statistics.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "cli_test_support.h"
-
-namespace pokomaru::cli {
+namespace pokomaru::batch {
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -86,38 +84,5 @@ TEST(Histogram, ValuesThatAreNotFiniteAreCountedApart) {
   EXPECT_LE(wide.counts.size(), 11u);
   EXPECT_EQ(std::accumulate(wide.counts.begin(), wide.counts.end(), uint64_t{0}), 3u);
 }
-
-TEST(Summary, AgreesWithThePlayerRecords) {
-  const auto r =
-      test::Pokosim({"--seed", "3", "--players", "11", "--days", "5", "--format", "json"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  const auto document = test::ParseJson(r.out);
-  std::vector<double> balances;
-  std::vector<double> per_hour;
-  for (const auto& player : document["players"]) {
-    balances.push_back(player["balance"].get<double>());
-    per_hour.push_back(player["per_hour"].get<double>());
-  }
-  ASSERT_EQ(balances.size(), 11u);
-  const auto& summary = document["summary"];
-  EXPECT_EQ(summary["players"], 11);
-  for (const auto& [key, values] :
-       {std::pair{"balance", balances}, std::pair{"per_hour", per_hour}}) {
-    const Spread s = SpreadOf(values);
-    const auto& figures = summary[key];
-    EXPECT_DOUBLE_EQ(figures["mean"].get<double>(), s.mean) << key;
-    EXPECT_DOUBLE_EQ(figures["sd"].get<double>(), s.sd) << key;
-    EXPECT_NEAR(figures["se"].get<double>(), s.sd / std::sqrt(11.0), 1e-9) << key;
-    // t(0.975, 10) = 2.2281
-    EXPECT_NEAR(figures["ci95_high"].get<double>() - figures["ci95_low"].get<double>(),
-                2 * 2.2281 * s.sd / std::sqrt(11.0), 1e-3 * s.sd)
-        << key;
-    EXPECT_DOUBLE_EQ(figures["p50"].get<double>(), s.percentiles[2]) << key;
-  }
-  const auto ahead =
-      std::count_if(balances.begin(), balances.end(), [](double x) { return x > 0; });
-  EXPECT_DOUBLE_EQ(summary["ahead"].get<double>(), static_cast<double>(ahead) / 11);
-}
-
 }  // namespace
-}  // namespace pokomaru::cli
+}  // namespace pokomaru::batch

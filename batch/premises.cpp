@@ -1,0 +1,11 @@
+#include "batch/premises.h"
+
+namespace pokomaru::batch {
+
+void ApplyPremises(const Premises& premises, Simulation& sim) {
+  sim.SelectMachineType(premises.genkinki);
+  sim.zenteihenkou = 1;
+  sim.zentei = premises.zentei;
+}
+
+}  // namespace pokomaru::batch

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/simulation.h"
+#include "engine/zentei.h"
+
+namespace pokomaru::batch {
+
+// The machine type and the premises a run plays with.
+struct Premises {
+  int16_t genkinki = kCrVersion;
+  Zentei zentei;
+};
+
+// Sets up a simulation as the menus and the premise dialog would before Start.
+void ApplyPremises(const Premises& premises, Simulation& sim);
+
+}  // namespace pokomaru::batch

@@ -59,8 +59,11 @@ QLineEdit* NewField(QWidget* parent, const QString& name) {
   field->setFont(DesignFont(Face::kG, 8));
   field->setFrame(false);
   field->setReadOnly(true);
-  field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  field->setTextMargins(0, 0, 0, 0);
+  // The text stands at the top of the box, level with its caption, which a
+  // label draws at its top: a line edit would centre it, and keeps a pixel
+  // above it besides.
+  field->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  field->setTextMargins(0, -1, 0, 0);
   SetBackground(*field, kWhite);
   return field;
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QScreen>
@@ -21,6 +23,7 @@
 #include "fakes.h"
 #include "ui/image_control.h"
 #include "ui/layout.h"
+#include "ui/picture_box.h"
 #include "ui/reel_stage.h"
 #include "ui/reel_window.h"
 
@@ -354,6 +357,81 @@ TEST(Look, TheSoldierLeavesNoFleckAfterHisHop) {
   for (int y = 0; y < 96; ++y) {
     for (int x = 106; x < 115; ++x)
       ASSERT_EQ(with.pixel(x, y), without.pixel(x, y)) << x << ", " << y;
+  }
+}
+
+}  // namespace
+}  // namespace pokomaru::test
+
+namespace pokomaru::test {
+namespace {
+
+// The first and last rows and columns holding dark ink inside `area`.
+struct Ink {
+  int top = -1, bottom = -1, left = -1, right = -1;
+};
+
+Ink InkIn(const QImage& image, const QRect& area) {
+  Ink ink;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (qGray(image.pixel(x, y)) >= 128) continue;
+      if (ink.top < 0) ink.top = y;
+      ink.bottom = y;
+      if (ink.left < 0 || x < ink.left) ink.left = x;
+      ink.right = std::max(ink.right, x);
+    }
+  }
+  return ink;
+}
+
+// A caption and its value stand on one line, and the values of a panel end
+// at one right edge, whatever the row.
+TEST(Look, PanelValuesStandLevelWithTheirCaptionsAndEndAtOneEdge) {
+  TestWindow w;
+  const MainControls& c = w.form->controls();
+  struct Panel {
+    QWidget* inside;
+    std::vector<QLabel*> captions;
+    std::vector<QLineEdit*> values;
+  };
+  std::vector<Panel> panels(3);
+  panels[0].inside = c.Picture3->inside();
+  for (int i = 0; i <= 7; ++i) {
+    panels[0].captions.push_back(c.zenteimei[static_cast<std::size_t>(i)]);
+    panels[0].values.push_back(c.zentei[static_cast<std::size_t>(i)]);
+  }
+  panels[1].inside = c.Picture4->inside();
+  for (int i = 0; i <= 10; ++i) {
+    panels[1].captions.push_back(c.hyoujimei[static_cast<std::size_t>(i)]);
+    panels[1].values.push_back(c.hyouji[static_cast<std::size_t>(i)]);
+  }
+  panels[2].inside = c.Picture5->inside();
+  for (int i = 0; i <= 11; ++i) {
+    panels[2].captions.push_back(c.rhyoujimei[static_cast<std::size_t>(i)]);
+    panels[2].values.push_back(c.rhyouji[static_cast<std::size_t>(i)]);
+  }
+  for (std::size_t n = 0; n < 3; ++n) {
+    for (Panel& p : panels) {
+      // The widest texts each panel is given.
+      const char* text = &p == &panels[0] ? std::array{"0", "2.17", "9999999"}[n]
+                                          : std::array{"0", "12,050", "-1,234,567"}[n];
+      SCOPED_TRACE(p.inside->parentWidget()->objectName().toStdString() + " " + text);
+      // The same text as caption and value, so that their ink compares.
+      for (QLabel* caption : p.captions) caption->setText(QString::fromLatin1(text));
+      for (QLineEdit* value : p.values) value->setText(QString::fromLatin1(text));
+      const QImage image = p.inside->grab().toImage();
+      int right = -1;
+      for (std::size_t i = 0; i < p.values.size(); ++i) {
+        const Ink caption = InkIn(image, p.captions[i]->geometry());
+        const Ink value = InkIn(image, p.values[i]->geometry());
+        ASSERT_GE(value.top, 0) << i;
+        EXPECT_EQ(value.top, caption.top) << i;
+        EXPECT_EQ(value.bottom, caption.bottom) << i;
+        if (right < 0) right = value.right;
+        EXPECT_EQ(value.right, right) << i;
+      }
+    }
   }
 }
 

@@ -59,6 +59,10 @@ QLineEdit* NewField(QWidget* parent, const QString& name) {
   field->setFont(DesignFont(Face::kG, 8));
   field->setFrame(false);
   field->setReadOnly(true);
+  // A value is only shown: Tab passes it by, and a focus handed on when a
+  // control is hidden or a click cannot land in it and highlight its text.
+  field->setFocusPolicy(Qt::NoFocus);
+  field->setAttribute(Qt::WA_TransparentForMouseEvents);
   // The text stands at the top of the box, level with its caption, which a
   // label draws at its top: a line edit would centre it, and keeps a pixel
   // above it besides.

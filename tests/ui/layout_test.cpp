@@ -8,14 +8,17 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -433,6 +436,74 @@ TEST(Look, PanelValuesStandLevelWithTheirCaptionsAndEndAtOneEdge) {
       }
     }
   }
+}
+
+}  // namespace
+}  // namespace pokomaru::test
+
+namespace pokomaru::test {
+namespace {
+
+std::vector<QLineEdit*> PanelValues(const MainControls& c) {
+  std::vector<QLineEdit*> values(c.zentei.begin(), c.zentei.end());
+  values.insert(values.end(), c.hyouji.begin(), c.hyouji.end());
+  values.insert(values.end(), c.rhyouji.begin(), c.rhyouji.end());
+  values.insert(values.end(), c.jikan.begin(), c.jikan.end());
+  return values;
+}
+
+// The read-only values take no focus, neither by Tab nor when the focused
+// control is hidden, and a click or a drag over one selects nothing.
+TEST(Look, ReadOnlyValuesTakeNoFocusNorShowASelection) {
+  TestWindow w;
+  const MainControls& c = w.form->controls();
+  w.form->show();
+  w.form->activateWindow();
+  w.Trigger("b4(0)");
+  w.Trigger("c2");
+  w.Trigger("a3");
+  for (int i = 0; i < 50; ++i) w.Tick();
+  const std::vector<QLineEdit*> values = PanelValues(c);
+  const auto focused_value = [&] {
+    QWidget* focus = QApplication::focusWidget();
+    return std::find(values.begin(), values.end(), focus) != values.end();
+  };
+
+  w.Trigger("e2");
+  c.ComboRireki->setFocus();
+  w.Trigger("e3");
+  QApplication::processEvents();
+  EXPECT_FALSE(focused_value()) << QApplication::focusWidget()->objectName().toStdString();
+
+  for (int i = 0; i < 60; ++i) {
+    QWidget* focus = QApplication::focusWidget();
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(focus != nullptr ? focus : w.form.get(), &tab);
+    ASSERT_FALSE(focused_value()) << QApplication::focusWidget()->objectName().toStdString();
+  }
+
+  // Through the window, as a real mouse is: it finds the control under the
+  // pointer itself.
+  QLineEdit& value = *c.zentei[0];
+  QWindow& window = *w.form->windowHandle();
+  const QPointF left = value.mapTo(w.form.get(), QPointF(2, 5));
+  const QPointF right = value.mapTo(w.form.get(), QPointF(value.width() - 2, 5));
+  const auto mouse = [&](QEvent::Type type, QPointF at, Qt::MouseButton button,
+                         Qt::MouseButtons held) {
+    QMouseEvent event(type, at, window.mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(&window, &event);
+  };
+  mouse(QEvent::MouseButtonPress, left, Qt::LeftButton, Qt::LeftButton);
+  mouse(QEvent::MouseMove, right, Qt::NoButton, Qt::LeftButton);
+  mouse(QEvent::MouseButtonRelease, right, Qt::LeftButton, Qt::NoButton);
+  mouse(QEvent::MouseButtonPress, left, Qt::LeftButton, Qt::LeftButton);
+  mouse(QEvent::MouseButtonDblClick, left, Qt::LeftButton, Qt::LeftButton);
+  mouse(QEvent::MouseButtonRelease, left, Qt::LeftButton, Qt::NoButton);
+  for (const QLineEdit* v : values) {
+    EXPECT_FALSE(v->hasSelectedText()) << v->objectName().toStdString();
+    EXPECT_FALSE(v->hasFocus()) << v->objectName().toStdString();
+  }
+  w.form->close();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -168,6 +169,10 @@ void BuildHistoryPanels(QWidget& client, const Layout& l, MainControls& c) {
   c.ComboRireki->setObjectName(QStringLiteral("ComboRireki"));
   c.ComboRireki->setFont(DesignFont(Face::kG, 10));
   c.ComboRireki->setEditable(true);
+  // An entry, white as entries are, not the grey of the panel it lies on.
+  QPalette entry = c.ComboRireki->palette();
+  entry.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
+  c.ComboRireki->setPalette(entry);
   c.ComboRireki->setInsertPolicy(QComboBox::NoInsert);
   c.ComboRireki->setEditText(QStringLiteral("     1"));
   l.ComboPosSet(*c.ComboRireki, 10, 65, 48, 8);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -504,6 +505,29 @@ TEST(Look, ReadOnlyValuesTakeNoFocusNorShowASelection) {
     EXPECT_FALSE(v->hasFocus()) << v->objectName().toStdString();
   }
   w.form->close();
+}
+
+}  // namespace
+}  // namespace pokomaru::test
+
+namespace pokomaru::test {
+namespace {
+
+// The day box of the replay panel is an entry like any other, white where
+// it is typed in, on the panel's grey.
+TEST(Look, TheDayBoxIsDrawnAsAnEnabledEntry) {
+  TestWindow w;
+  QComboBox& combo = *w.form->controls().ComboRireki;
+  combo.clearEditText();
+  const QColor entry = QApplication::palette().color(QPalette::Base);
+  ASSERT_EQ(entry, QColor(Qt::white));
+  EXPECT_TRUE(combo.isEnabled());
+  EXPECT_EQ(combo.lineEdit()->palette().color(QPalette::Base), entry);
+  EXPECT_EQ(combo.view()->palette().color(QPalette::Base), entry);
+  const QImage image = combo.grab().toImage();
+  const QRect text = combo.lineEdit()->geometry();
+  EXPECT_EQ(QColor(image.pixel(text.center())), entry);
+  EXPECT_EQ(QColor(image.pixel(text.left() + 2, text.center().y())), entry);
 }
 
 }  // namespace

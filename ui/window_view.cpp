@@ -6,6 +6,7 @@
 #include <QListWidget>
 
 #include "display/digital_display.h"
+#include "engine/leading_number.h"
 #include "engine/panels.h"
 #include "engine/simulation.h"
 #include "ui/graph_canvas.h"
@@ -130,12 +131,26 @@ void WindowView::DrawLine(GraphBox box, Pen pen, double x0, double y0, double x1
 
 void WindowView::RefreshDayList() {
   QComboBox& combo = *c_.ComboRireki;
+  // The day end refills the list under a day the player has chosen or typed;
+  // it stays as long as the table holds that day.
+  const QString kept = combo.currentText();
+  const int cursor = combo.lineEdit()->cursorPosition();
+  const double day = ReadLeadingNumber(kept.toStdString());
+  const bool held = day != 0 && !sim_->rireki.DayRecords(day).empty();
   combo.clear();
   combo.clearEditText();
-  for (const auto& day : sim_->ListRirekiDays()) combo.addItem(QString::fromStdString(day));
+  for (const auto& text : sim_->ListRirekiDays()) combo.addItem(QString::fromStdString(text));
   // Filling the list chooses nothing: the typed text stays empty.
   combo.setCurrentIndex(-1);
   combo.clearEditText();
+  if (!held) return;
+  const int index = combo.findText(kept, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (index >= 0) {
+    combo.setCurrentIndex(index);
+  } else {
+    combo.setEditText(kept);
+  }
+  combo.lineEdit()->setCursorPosition(cursor);
 }
 
 void WindowView::HideSecondStrips() {

@@ -102,7 +102,8 @@ TEST(HiddenRun, PanelsGraphAndHistoryFollowTheDays) {
   ASSERT_GE(c.ComboRireki->count(), 2);
   EXPECT_EQ(c.ComboRireki->itemText(0), "      1 ");
   EXPECT_EQ(c.ComboRireki->itemText(1), "      2 ");
-  EXPECT_EQ(c.ComboRireki->currentText(), "");
+  // The box's text from start-up names day 1, which the table still holds.
+  EXPECT_EQ(c.ComboRireki->currentText(), "     1");
 
   // Red per-day segments up to day 2 (x 23.1), blue for today so far.
   const QImage& graph = c.picgraph1->image();

@@ -117,6 +117,7 @@ void BuildReelPanel(QWidget& client, const Layout& l, MainControls& c) {
 
   c.ListReach = NewList(digi, QStringLiteral("ListReach"), std::nullopt);
   l.PosFontSet(*c.ListReach, 8, 115, 48, 10, 120);
+  FitReachList(*c.ListReach);
   l.PosFontSet(*c.LabelReach, 8, 115, 17, 10, 108);
 
   const QPalette window_colours;

@@ -4,11 +4,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 
 #include "display/digital_display.h"
 #include "engine/leading_number.h"
 #include "engine/panels.h"
 #include "engine/simulation.h"
+#include "ui/font_fit.h"
 #include "ui/graph_canvas.h"
 #include "ui/image_control.h"
 #include "ui/picture_box.h"
@@ -101,6 +103,10 @@ void WindowView::ClearTodayList() {
 void WindowView::RefreshReachList(int selected) {
   const auto lines = ReachListLines(sim_->yugi);
   QListWidget& list = *c_.ListReach;
+  // The player may have scrolled, or made a line current, since the last
+  // refresh: the refresh keeps both.
+  const int top = list.verticalScrollBar()->value();
+  const bool players_line = list.currentRow() >= 0 && list.currentRow() != reach_selected_;
   if (list.count() != static_cast<int>(lines.size())) {
     list.clear();
     for (const auto& line : lines) list.addItem(QString::fromStdString(line));
@@ -111,13 +117,19 @@ void WindowView::RefreshReachList(int selected) {
       if (item.text() != text) item.setText(text);
     }
   }
-  // A refilled list starts at its top line; a selection scrolls to itself.
-  NoCurrentLine(list);
-  list.scrollToTop();
+  FitReachList(list);
+  list.verticalScrollBar()->setValue(top);
+  // A line the refresh selects is scrolled into view. Otherwise nothing is
+  // selected, and a line the player made current stays so.
   if (selected >= 0) {
     list.setCurrentRow(selected);
     list.scrollToItem(list.item(selected));
+  } else if (players_line) {
+    list.clearSelection();
+  } else {
+    NoCurrentLine(list);
   }
+  reach_selected_ = selected;
 }
 
 void WindowView::ClearGraph(GraphBox box) {

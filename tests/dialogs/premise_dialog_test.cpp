@@ -1,8 +1,10 @@
 #include <string>
 #include <vector>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -228,6 +230,31 @@ TEST_F(PremiseDialog, EnterIsOkAndEscapeIsTheCloseBox) {
     EXPECT_EQ(sim.zentei.kakuritu, c.stored ? 300 : 123);
   }
   EXPECT_TRUE(messages.shown.empty());
+}
+
+// Escape with an entry's list open closes the list alone; the dialog and
+// what was typed stay. The key reaches the open list, or on some platforms
+// the entry's text box first.
+TEST_F(PremiseDialog, EscapeInAnOpenListClosesTheListOnly) {
+  Zenteif& dialog = Open();
+  Type(kEntDedama, "  2100");
+  QComboBox& entry = *dialog.entry(kEntGiveup);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  entry.setFocus();
+  for (QWidget* target :
+       {static_cast<QWidget*>(entry.view()), static_cast<QWidget*>(entry.lineEdit())}) {
+    SCOPED_TRACE(target->metaObject()->className());
+    entry.showPopup();
+    QWidget* list = QApplication::activePopupWidget();
+    ASSERT_NE(list, nullptr);
+    QTest::keyClick(target, Qt::Key_Escape);
+    ASSERT_TRUE(IsOpen());
+    EXPECT_EQ(dialog.entry(kEntDedama)->currentText(), "  2100");
+    entry.hidePopup();
+  }
+  // With no list open, Escape is the close box again.
+  QTest::keyClick(&entry, Qt::Key_Escape);
+  EXPECT_FALSE(IsOpen());
 }
 
 // Places within the panel's inside, and the nominal font size (0: none).

@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QStringList>
@@ -166,6 +169,10 @@ Zenteif::Zenteif(Simulation& sim, MessagePort& messages, const Layout& layout, Q
     box->setFont(DesignFont(Face::kG, 10));
     layout.ComboPosSet(*box, 10, kEntries[i].width, kEntries[i].left,
                        24 + 32 * static_cast<int>(i));
+    // The keys of an open list reach its view, or on some platforms the
+    // entry's text box under it first.
+    box->view()->installEventFilter(this);
+    box->lineEdit()->installEventFilter(this);
     ent_[i] = box;
   }
 
@@ -191,6 +198,18 @@ void Zenteif::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QWidget::keyPressEvent(event);
+}
+
+bool Zenteif::eventFilter(QObject* watched, QEvent* event) {
+  // An open list closes on Escape but would let the key go on to the
+  // window's Escape too, which closes the dialog and loses its entries: while
+  // a list is open, the key is claimed for it.
+  if (event->type() == QEvent::ShortcutOverride &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+      QApplication::activePopupWidget() != nullptr) {
+    event->accept();
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void Zenteif::OkClick() {

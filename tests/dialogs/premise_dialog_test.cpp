@@ -257,6 +257,33 @@ TEST_F(PremiseDialog, EscapeInAnOpenListClosesTheListOnly) {
   EXPECT_FALSE(IsOpen());
 }
 
+// A seven-digit amount, and a default with its leading blank, show whole in
+// the entries of the numbers, at their designed width: nothing scrolls out.
+TEST_F(PremiseDialog, SevenDigitAmountsShowWhole) {
+  Zenteif& dialog = Open();
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  for (ZenteiEntry e : {kEntKakuritu, kEntDedama, kEntKakuhenritu, kEntLimiter, kEntKaiten,
+                        kEntJikan, kEntKankin, kEntGiveup}) {
+    QComboBox& entry = *dialog.entry(e);
+    ASSERT_EQ(entry.width(), 65);
+    // As it opens, on its default.
+    entry.lineEdit()->end(false);
+    entry.lineEdit()->grab();
+    EXPECT_EQ(entry.lineEdit()->cursorPositionAt(QPoint(1, entry.lineEdit()->height() / 2)), 0)
+        << entry.objectName().toStdString();
+    for (const char* text : {"9999999", " 30000", "  2300", "無制限"}) {
+      SCOPED_TRACE(entry.objectName().toStdString() + " \"" + text + "\"");
+      QLineEdit& box = *entry.lineEdit();
+      entry.setEditText(QString::fromUtf8(text));
+      box.end(false);  // the cursor after the last character, as typing leaves it
+      box.grab();      // a line edit scrolls its text when it paints
+      // Nothing scrolled out on the left: the text begins at the left edge.
+      EXPECT_EQ(box.cursorPositionAt(QPoint(1, box.height() / 2)), 0);
+    }
+  }
+}
+
 // Places within the panel's inside, and the nominal font size (0: none).
 struct Place {
   QString name;

@@ -16,6 +16,7 @@
 #include "ui/graph_canvas.h"
 #include "ui/image_control.h"
 #include "ui/picture_box.h"
+#include "ui/qt_message_port.h"
 #include "ui/reel_stage.h"
 #include "ui/reel_window.h"
 
@@ -130,6 +131,7 @@ void FormDigi::ConnectMenus() {
 
 void FormDigi::ShowError(const std::string& text) {
   error_box_open_ = true;
+  const MessageRaiser raiser(messages_, this);
   messages_.Show(ErrorBox(text));
   error_box_open_ = false;
 }
@@ -253,6 +255,7 @@ void FormDigi::ResetCommand() {
 
 void FormDigi::QuitCommand() {
   try {
+    const MessageRaiser raiser(messages_, this);
     if (messages_.Show(QuitQuestion()) != MessageAnswer::kYes) return;
     sound_.StopWave();
     close();
@@ -335,6 +338,7 @@ void FormDigi::CommandDispClick() {
   controls_.rireki2->clear();
   const double day = ReadLeadingNumber(controls_.ComboRireki->currentText().toStdString());
   if (day == 0) {
+    const MessageRaiser raiser(messages_, this);
     messages_.Show(MissingDayBox());
     return;
   }

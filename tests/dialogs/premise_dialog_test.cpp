@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,8 +8,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "engine/errors.h"
+#include "ui/qt_message_port.h"
 #include "windows_fixture.h"
 
 namespace pokomaru::test {
@@ -338,6 +341,60 @@ TEST_P(PremiseDialogLayout, EveryControlHasItsPlaceAndScaledFont) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tpp, PremiseDialogLayout, ::testing::Values(15, 12));
+
+}  // namespace
+}  // namespace pokomaru::test
+
+namespace pokomaru::test {
+namespace {
+
+// The boxes of a failed OK are dialogs of the premise dialog, every one of
+// them, even when the window manager hands the activation to the main window
+// between two boxes; and a box offers no minimise or maximise button.
+TEST(PremiseDialogBoxes, AreDialogsOfThePremiseDialogWithoutMinimiseOrMaximise) {
+  SeededRandom random{7};
+  NullView view;
+  Simulation sim{random, view};
+  QtMessagePort messages;
+  QWidget main_window;
+  main_window.show();
+  messages.SetOwner(&main_window);
+  auto* dialog = new Zenteif(sim, messages, Layout{15, 15}, &main_window);
+  QPointer<Zenteif> alive(dialog);
+  dialog->show();
+  dialog->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+  dialog->entry(kEntKakuritu)->setEditText("0");
+  dialog->entry(kEntDedama)->setEditText("0");
+  dialog->entry(kEntKaiten)->setEditText("0");
+
+  std::vector<QWidget*> parents;
+  std::vector<Qt::WindowFlags> flags;
+  std::function<void()> answer = [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (box == nullptr) {
+      QTimer::singleShot(10, answer);
+      return;
+    }
+    parents.push_back(box->parentWidget());
+    flags.push_back(box->windowFlags());
+    box->close();
+    main_window.activateWindow();  // as a window manager may do meanwhile
+    if (parents.size() < 3) QTimer::singleShot(10, answer);
+  };
+  QTimer::singleShot(10, answer);
+  dialog->okbutton()->click();
+
+  ASSERT_EQ(parents.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(parents[i], alive.data());
+    EXPECT_EQ(flags[i] & Qt::WindowType_Mask, Qt::Dialog);
+    EXPECT_FALSE(flags[i] & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags[i] & Qt::CustomizeWindowHint);
+  }
+  delete alive.data();
+}
 
 }  // namespace
 }  // namespace pokomaru::test

@@ -18,6 +18,7 @@
 #include "ui/font_fit.h"
 #include "ui/image_control.h"
 #include "ui/picture_box.h"
+#include "ui/qt_message_port.h"
 
 namespace pokomaru {
 
@@ -257,6 +258,7 @@ bool Zenteif::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Zenteif::OkClick() {
+  const MessageRaiser raiser(messages_, this);
   try {
     if (ent_[kEntGiveup]->currentText() == Museigen()) {
       ent_[kEntGiveup]->setEditText(QStringLiteral("9999999"));

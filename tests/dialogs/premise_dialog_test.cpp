@@ -1,3 +1,4 @@
+#include <clocale>
 #include <functional>
 #include <string>
 #include <vector>
@@ -394,6 +395,32 @@ TEST(PremiseDialogBoxes, AreDialogsOfThePremiseDialogWithoutMinimiseOrMaximise) 
     EXPECT_TRUE(flags[i] & Qt::CustomizeWindowHint);
   }
   delete alive.data();
+}
+
+}  // namespace
+}  // namespace pokomaru::test
+
+namespace pokomaru::test {
+namespace {
+
+// The dialog reads its entries alike under every locale: the defaults with
+// their decimal points, and a decimal comma as the end of the number.
+TEST_F(PremiseDialog, ReadsTheDecimalPointUnderACommaLocale) {
+  if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
+    GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed";
+  }
+  Open();
+  Ok();
+  const Zentei defaults = sim.zentei;
+  Open();
+  Type(kEntKankin, "2,27");
+  Ok();
+  const Zentei comma = sim.zentei;
+  std::setlocale(LC_ALL, "C");
+  EXPECT_EQ(defaults.kakuhenritu, 2.17f);
+  EXPECT_EQ(defaults.kankin, 2.27f);
+  EXPECT_EQ(comma.kankin, 2.0f);
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 }  // namespace

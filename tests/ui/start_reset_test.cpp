@@ -1,3 +1,4 @@
+#include <clocale>
 #include <ostream>
 #include <string>
 
@@ -299,6 +300,28 @@ TEST(Reset, ReturnsEveryPanelToItsZeroTexts) {
   TestWindow fresh;
   EXPECT_EQ(c.picgraph1->image(), fresh.form->controls().picgraph1->image());
   EXPECT_TRUE(w.messages.shown.empty());
+}
+
+}  // namespace
+}  // namespace pokomaru::test
+
+namespace pokomaru::test {
+namespace {
+
+// The toolkit sets the process's locale from the environment; the premise
+// panel still writes its numbers with the decimal point.
+TEST(Start, PremisePanelWritesTheDecimalPointUnderACommaLocale) {
+  if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
+    GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed";
+  }
+  TestWindow w;
+  w.Trigger("a3");
+  const MainControls& c = w.form->controls();
+  const std::string kakuhenritu = Text(c.zentei[2]);
+  const std::string kankin = Text(c.zentei[6]);
+  std::setlocale(LC_ALL, "C");
+  EXPECT_EQ(kakuhenritu, "2.17");
+  EXPECT_EQ(kankin, "2.27");
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "engine/numbers.h"
 
 #include <charconv>
-#include <cstdio>
 #include <limits>
 
 #include "engine/errors.h"
@@ -30,9 +29,15 @@ std::string DecimalText(double x, int significant) {
       return std::string(digits, end);
     }
   }
+  // The %G form, but never the locale's decimal comma, which snprintf takes
+  // on as soon as a window's toolkit sets the locale from the environment.
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*G", significant, x);
-  std::string s(buf);
+  const auto end =
+      std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, significant).ptr;
+  std::string s(buf, end);
+  for (char& c : s) {
+    if (c == 'e') c = 'E';
+  }
   // %G keeps trailing zeros only with '#', but may print an exponent; trim a
   // mantissa's trailing zeros in either form.
   const auto e = s.find('E');

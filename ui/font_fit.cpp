@@ -7,9 +7,12 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QListWidget>
+#include <QStringList>
 #include <QStyle>
 
 #include "engine/history_line.h"
+#include "engine/panels.h"
+#include "engine/yugi.h"
 
 namespace pokomaru {
 
@@ -62,18 +65,53 @@ void FitCaption(QLabel& label) {
   label.setFont(CondensedToFit(label.font(), label.text(), width));
 }
 
+namespace {
+
+// The width a list gives a line's text beside its scroll bar.
+int LineRoom(const QListWidget& list) {
+  const QStyle& style = *list.style();
+  // The item view keeps a margin of the focus frame's and one pixel on either
+  // side of a line's text.
+  const int margin = style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+  return list.width() - 2 * list.frameWidth() -
+         style.pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list) - 2 * margin;
+}
+
+}  // namespace
+
+void FitReachList(QListWidget& list) {
+  static const QStringList design = [] {
+    Yugi y;
+    for (auto& row : y.reachstat) row = {9999, 99999};
+    QStringList lines;
+    for (const std::string& line : ReachListLines(y)) lines << QString::fromStdString(line);
+    return lines;
+  }();
+  QFont natural = list.font();
+  natural.setStretch(QFont::Unstretched);
+  const QFontMetricsF metrics(natural);
+  QString widest;
+  double widest_width = -1;
+  const auto consider = [&](const QString& line) {
+    const double width = metrics.horizontalAdvance(line);
+    if (width > widest_width) {
+      widest_width = width;
+      widest = line;
+    }
+  };
+  for (const QString& line : design) consider(line);
+  for (int i = 0; i < list.count(); ++i) consider(list.item(i)->text());
+  const QFont fitted = CondensedToFit(list.font(), widest, LineRoom(list));
+  if (fitted != list.font()) list.setFont(fitted);
+}
+
 void FitHistoryList(QListWidget& list) {
   // Three-digit number, two-digit hour, four-digit spins (a fifth is cut by
   // the column) and a two-character symbol.
   const std::string widest = RirekiNoColumn(888) + RirekiHourColumn(14) + RirekiMinuteColumn(58) +
                              RirekiSpinsColumn(8888) + RirekiSymbolColumn(12);
-  const QStyle& style = *list.style();
-  // The item view keeps a margin of the focus frame's and one pixel on either
-  // side of a line's text.
-  const int margin = style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
-  const int width = list.width() - 2 * list.frameWidth() -
-                    style.pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list) - 2 * margin;
-  list.setFont(CondensedToFit(list.font(), Visible(QString::fromStdString(widest)), width));
+  list.setFont(
+      CondensedToFit(list.font(), Visible(QString::fromStdString(widest)), LineRoom(list)));
 }
 
 }  // namespace pokomaru

@@ -23,4 +23,9 @@ void FitCaption(QLabel& label);
 // The widest line a history list can be given fits beside the scroll bar.
 void FitHistoryList(QListWidget& list);
 
+// The reach statistics' counts grow without end: the list's face is fitted
+// beside the scroll bar to the widest of its lines and of counts of four
+// digits of hits to five of reaches, so that it changes only in long runs.
+void FitReachList(QListWidget& list);
+
 }  // namespace pokomaru

@@ -16,6 +16,7 @@
 #include "ui/graph_canvas.h"
 #include "ui/image_control.h"
 #include "ui/picture_box.h"
+#include "ui/qt_message_port.h"
 #include "ui/reel_stage.h"
 #include "ui/reel_window.h"
 
@@ -130,8 +131,24 @@ void FormDigi::ConnectMenus() {
 
 void FormDigi::ShowError(const std::string& text) {
   error_box_open_ = true;
+  const MessageRaiser raiser(messages_, this);
   messages_.Show(ErrorBox(text));
   error_box_open_ = false;
+}
+
+// A fault in play would come back at the next tick, and its box with it; once
+// the box is answered the run ends as Reset ends it, so that the premises, the
+// machine type and Start are free again.
+void FormDigi::EndRunAfterError() {
+  SetInterval(Timer1, 0);
+  SetInterval(Timer2, 0);
+  SetInterval(Timer3, 0);
+  sound_.StopWave();
+  menus_.Enable("a2", true);
+  menus_.Enable("a3", true);
+  menus_.Enable("a6", true);
+  menus_.Enable("a4", false);
+  ended_by_error_ = true;
 }
 
 void FormDigi::ShowReels() {
@@ -144,6 +161,7 @@ void FormDigi::Timer1Tick() {
     sim_.DrawTick();
   } catch (const RuntimeError& e) {
     ShowError(ErrorTextFormB(e));
+    EndRunAfterError();
   }
 }
 
@@ -154,6 +172,7 @@ void FormDigi::Timer2Tick() {
     ShowReels();
   } catch (const RuntimeError& e) {
     ShowError(ErrorTextFormB(e));
+    EndRunAfterError();
   }
 }
 
@@ -163,6 +182,7 @@ void FormDigi::Timer3Tick() {
     sim_.SettleTick();
   } catch (const RuntimeError& e) {
     ShowError(ErrorTextFormB(e));
+    EndRunAfterError();
   }
 }
 
@@ -190,9 +210,16 @@ void FormDigi::StartCommand() {
     menus_.Enable("a3", false);
     menus_.Enable("a6", false);
     menus_.Enable("a4", true);
+    if (ended_by_error_) {
+      ended_by_error_ = false;
+      sim_.Reset();
+      display_.Reset();
+      ShowReels();
+    }
     sim_.Start();
   } catch (const RuntimeError& e) {
     ShowError(ErrorTextFormB(e));
+    EndRunAfterError();
   }
 }
 
@@ -216,6 +243,7 @@ void FormDigi::ResetCommand() {
     controls_.ComboRireki->clear();
     controls_.ComboRireki->clearEditText();
     // The state, the panels, the tags and boxes, today's list and graph.
+    ended_by_error_ = false;
     sim_.Reset();
     // The animation state, the presentation pictures and the reels at rest.
     display_.Reset();
@@ -227,6 +255,7 @@ void FormDigi::ResetCommand() {
 
 void FormDigi::QuitCommand() {
   try {
+    const MessageRaiser raiser(messages_, this);
     if (messages_.Show(QuitQuestion()) != MessageAnswer::kYes) return;
     sound_.StopWave();
     close();
@@ -309,6 +338,7 @@ void FormDigi::CommandDispClick() {
   controls_.rireki2->clear();
   const double day = ReadLeadingNumber(controls_.ComboRireki->currentText().toStdString());
   if (day == 0) {
+    const MessageRaiser raiser(messages_, this);
     messages_.Show(MissingDayBox());
     return;
   }

@@ -51,6 +51,7 @@ class FormDigi : public QMainWindow {
   void StartUp();
   void ConnectMenus();
   void ShowError(const std::string& text);
+  void EndRunAfterError();
   void ShowReels();
 
   // Menu commands.
@@ -91,6 +92,9 @@ class FormDigi : public QMainWindow {
   // A modal error box runs its own event loop while the timers go on ticking;
   // they wait until it is answered instead of stacking up more boxes.
   bool error_box_open_ = false;
+  // A run ended by a fault leaves its figures in view; the next Start clears
+  // them as Reset would have.
+  bool ended_by_error_ = false;
   WindowCommands* windows_ = nullptr;
 };
 

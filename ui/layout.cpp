@@ -92,8 +92,18 @@ class FrameCentring : public QObject {
 
   void Centre(QWidget& window) {
     const QSize outer = window.frameGeometry().size();
-    window.move(area_.x() + (area_.width() - outer.width()) / 2,
-                area_.y() + (area_.height() - outer.height()) / 2);
+    // Centred on the area, but kept inside the screen's available area, so
+    // that a title bar never lies out of reach: a window centred over a
+    // smaller one near the screen's edge would stick out.
+    const QScreen* screen = QGuiApplication::screenAt(area_.center());
+    const QRect room = (screen != nullptr ? screen : window.screen())->availableGeometry();
+    const auto inside = [](int at, int size, int first, int length) {
+      return std::max(first, std::min(at, first + length - size));
+    };
+    window.move(inside(area_.x() + (area_.width() - outer.width()) / 2, outer.width(), room.x(),
+                       room.width()),
+                inside(area_.y() + (area_.height() - outer.height()) / 2, outer.height(), room.y(),
+                       room.height()));
     if (outer != window.size()) deleteLater();  // framed: it stays where it is put
   }
 

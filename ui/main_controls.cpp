@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,8 +60,15 @@ QLineEdit* NewField(QWidget* parent, const QString& name) {
   field->setFont(DesignFont(Face::kG, 8));
   field->setFrame(false);
   field->setReadOnly(true);
-  field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  field->setTextMargins(0, 0, 0, 0);
+  // A value is only shown: Tab passes it by, and a focus handed on when a
+  // control is hidden or a click cannot land in it and highlight its text.
+  field->setFocusPolicy(Qt::NoFocus);
+  field->setAttribute(Qt::WA_TransparentForMouseEvents);
+  // The text stands at the top of the box, level with its caption, which a
+  // label draws at its top: a line edit would centre it, and keeps a pixel
+  // above it besides.
+  field->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  field->setTextMargins(0, -1, 0, 0);
   SetBackground(*field, kWhite);
   return field;
 }
@@ -109,6 +117,7 @@ void BuildReelPanel(QWidget& client, const Layout& l, MainControls& c) {
 
   c.ListReach = NewList(digi, QStringLiteral("ListReach"), std::nullopt);
   l.PosFontSet(*c.ListReach, 8, 115, 48, 10, 120);
+  FitReachList(*c.ListReach);
   l.PosFontSet(*c.LabelReach, 8, 115, 17, 10, 108);
 
   const QPalette window_colours;
@@ -161,6 +170,10 @@ void BuildHistoryPanels(QWidget& client, const Layout& l, MainControls& c) {
   c.ComboRireki->setObjectName(QStringLiteral("ComboRireki"));
   c.ComboRireki->setFont(DesignFont(Face::kG, 10));
   c.ComboRireki->setEditable(true);
+  // An entry, white as entries are, not the grey of the panel it lies on.
+  QPalette entry = c.ComboRireki->palette();
+  entry.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
+  c.ComboRireki->setPalette(entry);
   c.ComboRireki->setInsertPolicy(QComboBox::NoInsert);
   c.ComboRireki->setEditText(QStringLiteral("     1"));
   l.ComboPosSet(*c.ComboRireki, 10, 65, 48, 8);

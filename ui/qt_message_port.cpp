@@ -53,8 +53,12 @@ std::unique_ptr<QMessageBox> NewMessageBox(const MessageBox& box, QWidget* paren
   const auto buttons = box.buttons == MessageButtons::kYesNo
                            ? QMessageBox::Yes | QMessageBox::No
                            : QMessageBox::StandardButtons(QMessageBox::Ok);
-  auto dialog = std::make_unique<QMessageBox>(ToQt(box.icon), QString::fromStdString(box.title),
-                                              ShownText(box.text), buttons, parent);
+  // A dialog of its window, with a close box but no minimise or maximise
+  // button, which some window managers would otherwise give it.
+  auto dialog = std::make_unique<QMessageBox>(
+      ToQt(box.icon), QString::fromStdString(box.title), ShownText(box.text), buttons, parent,
+      Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   dialog->setDefaultButton(ToQt(box.default_answer));
   // A title bar's font is the window manager's: the application's, a fifth
   // larger, stands in for it.
@@ -73,7 +77,8 @@ std::unique_ptr<QMessageBox> NewMessageBox(const MessageBox& box, QWidget* paren
 MessageAnswer QtMessagePort::Show(const MessageBox& box) {
   // A box belongs over the window that asked, such as a premise dialog left
   // open beside the main window.
-  QWidget* parent = QApplication::activeWindow();
+  QWidget* parent = raiser_.data();
+  if (parent == nullptr) parent = QApplication::activeWindow();
   if (parent == nullptr) parent = owner_.data();
   const std::unique_ptr<QMessageBox> dialog = NewMessageBox(box, parent);
   switch (dialog->exec()) {
@@ -86,6 +91,17 @@ MessageAnswer QtMessagePort::Show(const MessageBox& box) {
   }
   // A Yes/No box closed by its frame answers as its default.
   return box.buttons == MessageButtons::kYesNo ? box.default_answer : MessageAnswer::kOk;
+}
+
+MessageRaiser::MessageRaiser(MessagePort& port, QWidget* window)
+    : port_(dynamic_cast<QtMessagePort*>(&port)) {
+  if (port_ == nullptr) return;
+  previous_ = port_->raiser_;
+  port_->raiser_ = window;
+}
+
+MessageRaiser::~MessageRaiser() {
+  if (port_ != nullptr) port_->raiser_ = previous_;
 }
 
 }  // namespace pokomaru

@@ -14,14 +14,32 @@ namespace pokomaru {
 // Qt's own, in the language of the translation installed.
 std::unique_ptr<QMessageBox> NewMessageBox(const MessageBox& box, QWidget* parent);
 
-// Shows each box as a modal QMessageBox over its owner window.
+// Shows each box as a modal QMessageBox, a dialog of the window that raised
+// it (see MessageRaiser), else of the active window, else of its owner.
 class QtMessagePort final : public MessagePort {
  public:
   void SetOwner(QWidget* owner) { owner_ = owner; }
   MessageAnswer Show(const MessageBox& box) override;
 
  private:
+  friend class MessageRaiser;
   QPointer<QWidget> owner_;
+  QPointer<QWidget> raiser_;
+};
+
+// Names the window whose handler shows boxes while this lives: they are its
+// dialogs, whichever window the window manager activates between two of them.
+// Does nothing for a port that shows no windows.
+class MessageRaiser {
+ public:
+  MessageRaiser(MessagePort& port, QWidget* window);
+  ~MessageRaiser();
+  MessageRaiser(const MessageRaiser&) = delete;
+  MessageRaiser& operator=(const MessageRaiser&) = delete;
+
+ private:
+  QtMessagePort* port_;
+  QPointer<QWidget> previous_;
 };
 
 }  // namespace pokomaru

@@ -4,10 +4,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 
 #include "display/digital_display.h"
+#include "engine/leading_number.h"
 #include "engine/panels.h"
 #include "engine/simulation.h"
+#include "ui/font_fit.h"
 #include "ui/graph_canvas.h"
 #include "ui/image_control.h"
 #include "ui/picture_box.h"
@@ -100,6 +103,10 @@ void WindowView::ClearTodayList() {
 void WindowView::RefreshReachList(int selected) {
   const auto lines = ReachListLines(sim_->yugi);
   QListWidget& list = *c_.ListReach;
+  // The player may have scrolled, or made a line current, since the last
+  // refresh: the refresh keeps both.
+  const int top = list.verticalScrollBar()->value();
+  const bool players_line = list.currentRow() >= 0 && list.currentRow() != reach_selected_;
   if (list.count() != static_cast<int>(lines.size())) {
     list.clear();
     for (const auto& line : lines) list.addItem(QString::fromStdString(line));
@@ -110,13 +117,19 @@ void WindowView::RefreshReachList(int selected) {
       if (item.text() != text) item.setText(text);
     }
   }
-  // A refilled list starts at its top line; a selection scrolls to itself.
-  NoCurrentLine(list);
-  list.scrollToTop();
+  FitReachList(list);
+  list.verticalScrollBar()->setValue(top);
+  // A line the refresh selects is scrolled into view. Otherwise nothing is
+  // selected, and a line the player made current stays so.
   if (selected >= 0) {
     list.setCurrentRow(selected);
     list.scrollToItem(list.item(selected));
+  } else if (players_line) {
+    list.clearSelection();
+  } else {
+    NoCurrentLine(list);
   }
+  reach_selected_ = selected;
 }
 
 void WindowView::ClearGraph(GraphBox box) {
@@ -130,12 +143,26 @@ void WindowView::DrawLine(GraphBox box, Pen pen, double x0, double y0, double x1
 
 void WindowView::RefreshDayList() {
   QComboBox& combo = *c_.ComboRireki;
+  // The day end refills the list under a day the player has chosen or typed;
+  // it stays as long as the table holds that day.
+  const QString kept = combo.currentText();
+  const int cursor = combo.lineEdit()->cursorPosition();
+  const double day = ReadLeadingNumber(kept.toStdString());
+  const bool held = day != 0 && !sim_->rireki.DayRecords(day).empty();
   combo.clear();
   combo.clearEditText();
-  for (const auto& day : sim_->ListRirekiDays()) combo.addItem(QString::fromStdString(day));
+  for (const auto& text : sim_->ListRirekiDays()) combo.addItem(QString::fromStdString(text));
   // Filling the list chooses nothing: the typed text stays empty.
   combo.setCurrentIndex(-1);
   combo.clearEditText();
+  if (!held) return;
+  const int index = combo.findText(kept, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (index >= 0) {
+    combo.setCurrentIndex(index);
+  } else {
+    combo.setEditText(kept);
+  }
+  combo.lineEdit()->setCursorPosition(cursor);
 }
 
 void WindowView::HideSecondStrips() {

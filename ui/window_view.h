@@ -39,6 +39,8 @@ class WindowView final : public EngineView {
   const MainControls& c_;
   const Simulation* sim_ = nullptr;
   DigitalDisplay* display_ = nullptr;
+  // The reach line the last refresh selected, -1 for none.
+  int reach_selected_ = -1;
 };
 
 }  // namespace pokomaru

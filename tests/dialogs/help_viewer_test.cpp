@@ -1,8 +1,13 @@
+#include <cstdlib>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 #include <QWidget>
 
@@ -73,15 +78,45 @@ TEST(HelpViewer, AMissingFileIsReportedInTheViewer) {
   EXPECT_TRUE(text.contains(QDir::toNativeSeparators(empty.path())));
 }
 
-TEST(HelpViewer, OpensCentredOverTheMainWindow) {
+TEST(HelpViewer, OpensCentredOverTheMainWindowAndInsideTheScreen) {
   QWidget owner;
-  owner.setGeometry(40, 30, 632, 450);
   owner.show();
+  const QRect screen = owner.screen()->availableGeometry();
+  // In the middle of the screen, and near its top left corner, where the
+  // viewer, taller than the main window, would stick out above the screen.
+  const struct {
+    QPoint at;
+    bool room_above;
+  } cases[] = {{screen.center() - QPoint(316, 225), true},
+               {screen.topLeft() + QPoint(40, 30), false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.at.y());
+    owner.setGeometry(QRect(c.at, QSize(632, 450)));
+    QTemporaryDir empty;
+    HelpViewer viewer({empty.path()}, &owner);
+    viewer.show();
+    const QRect frame = viewer.frameGeometry();
+    EXPECT_TRUE(screen.contains(frame)) << frame.y() << " " << frame.height();
+    const QPoint offset = frame.center() - owner.frameGeometry().center();
+    EXPECT_LE(std::abs(offset.x()), 2) << offset.x();
+    if (c.room_above) {
+      EXPECT_LE(std::abs(offset.y()), 2) << offset.y();
+    } else {
+      EXPECT_EQ(frame.top(), screen.top());
+    }
+  }
+}
+
+TEST(HelpViewer, EscapeClosesIt) {
   QTemporaryDir empty;
-  HelpViewer viewer({empty.path()}, &owner);
-  viewer.show();
-  const QPoint offset = viewer.frameGeometry().center() - owner.frameGeometry().center();
-  EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << ", " << offset.y();
+  auto* viewer = new HelpViewer({empty.path()});
+  QPointer<HelpViewer> alive(viewer);
+  viewer->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(viewer));
+  QTest::keyClick(viewer->browser(), Qt::Key_Escape);
+  EXPECT_FALSE(viewer->isVisible());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(alive.isNull());
 }
 
 }  // namespace

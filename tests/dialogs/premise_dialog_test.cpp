@@ -1,12 +1,18 @@
+#include <clocale>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "engine/errors.h"
+#include "ui/qt_message_port.h"
 #include "windows_fixture.h"
 
 namespace pokomaru::test {
@@ -230,6 +236,58 @@ TEST_F(PremiseDialog, EnterIsOkAndEscapeIsTheCloseBox) {
   EXPECT_TRUE(messages.shown.empty());
 }
 
+// Escape with an entry's list open closes the list alone; the dialog and
+// what was typed stay. The key reaches the open list, or on some platforms
+// the entry's text box first.
+TEST_F(PremiseDialog, EscapeInAnOpenListClosesTheListOnly) {
+  Zenteif& dialog = Open();
+  Type(kEntDedama, "  2100");
+  QComboBox& entry = *dialog.entry(kEntGiveup);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  entry.setFocus();
+  for (QWidget* target :
+       {static_cast<QWidget*>(entry.view()), static_cast<QWidget*>(entry.lineEdit())}) {
+    SCOPED_TRACE(target->metaObject()->className());
+    entry.showPopup();
+    QWidget* list = QApplication::activePopupWidget();
+    ASSERT_NE(list, nullptr);
+    QTest::keyClick(target, Qt::Key_Escape);
+    ASSERT_TRUE(IsOpen());
+    EXPECT_EQ(dialog.entry(kEntDedama)->currentText(), "  2100");
+    entry.hidePopup();
+  }
+  // With no list open, Escape is the close box again.
+  QTest::keyClick(&entry, Qt::Key_Escape);
+  EXPECT_FALSE(IsOpen());
+}
+
+// A seven-digit amount, and a default with its leading blank, show whole in
+// the entries of the numbers, at their designed width: nothing scrolls out.
+TEST_F(PremiseDialog, SevenDigitAmountsShowWhole) {
+  Zenteif& dialog = Open();
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  for (ZenteiEntry e : {kEntKakuritu, kEntDedama, kEntKakuhenritu, kEntLimiter, kEntKaiten,
+                        kEntJikan, kEntKankin, kEntGiveup}) {
+    QComboBox& entry = *dialog.entry(e);
+    ASSERT_EQ(entry.width(), 65);
+    // As it opens, on its default.
+    entry.lineEdit()->end(false);
+    entry.lineEdit()->grab();
+    EXPECT_EQ(entry.lineEdit()->cursorPositionAt(QPoint(1, entry.lineEdit()->height() / 2)), 0)
+        << entry.objectName().toStdString();
+    for (const char* text : {"9999999", " 30000", "  2300", "無制限"}) {
+      SCOPED_TRACE(entry.objectName().toStdString() + " \"" + text + "\"");
+      QLineEdit& box = *entry.lineEdit();
+      entry.setEditText(QString::fromUtf8(text));
+      box.end(false);  // the cursor after the last character, as typing leaves it
+      box.grab();      // a line edit scrolls its text when it paints
+      // Nothing scrolled out on the left: the text begins at the left edge.
+      EXPECT_EQ(box.cursorPositionAt(QPoint(1, box.height() / 2)), 0);
+    }
+  }
+}
+
 // Places within the panel's inside, and the nominal font size (0: none).
 struct Place {
   QString name;
@@ -284,6 +342,86 @@ TEST_P(PremiseDialogLayout, EveryControlHasItsPlaceAndScaledFont) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tpp, PremiseDialogLayout, ::testing::Values(15, 12));
+
+}  // namespace
+}  // namespace pokomaru::test
+
+namespace pokomaru::test {
+namespace {
+
+// The boxes of a failed OK are dialogs of the premise dialog, every one of
+// them, even when the window manager hands the activation to the main window
+// between two boxes; and a box offers no minimise or maximise button.
+TEST(PremiseDialogBoxes, AreDialogsOfThePremiseDialogWithoutMinimiseOrMaximise) {
+  SeededRandom random{7};
+  NullView view;
+  Simulation sim{random, view};
+  QtMessagePort messages;
+  QWidget main_window;
+  main_window.show();
+  messages.SetOwner(&main_window);
+  auto* dialog = new Zenteif(sim, messages, Layout{15, 15}, &main_window);
+  QPointer<Zenteif> alive(dialog);
+  dialog->show();
+  dialog->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+  dialog->entry(kEntKakuritu)->setEditText("0");
+  dialog->entry(kEntDedama)->setEditText("0");
+  dialog->entry(kEntKaiten)->setEditText("0");
+
+  std::vector<QWidget*> parents;
+  std::vector<Qt::WindowFlags> flags;
+  std::function<void()> answer = [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (box == nullptr) {
+      QTimer::singleShot(10, answer);
+      return;
+    }
+    parents.push_back(box->parentWidget());
+    flags.push_back(box->windowFlags());
+    box->close();
+    main_window.activateWindow();  // as a window manager may do meanwhile
+    if (parents.size() < 3) QTimer::singleShot(10, answer);
+  };
+  QTimer::singleShot(10, answer);
+  dialog->okbutton()->click();
+
+  ASSERT_EQ(parents.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(parents[i], alive.data());
+    EXPECT_EQ(flags[i] & Qt::WindowType_Mask, Qt::Dialog);
+    EXPECT_FALSE(flags[i] & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags[i] & Qt::CustomizeWindowHint);
+  }
+  delete alive.data();
+}
+
+}  // namespace
+}  // namespace pokomaru::test
+
+namespace pokomaru::test {
+namespace {
+
+// The dialog reads its entries alike under every locale: the defaults with
+// their decimal points, and a decimal comma as the end of the number.
+TEST_F(PremiseDialog, ReadsTheDecimalPointUnderACommaLocale) {
+  if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
+    GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed";
+  }
+  Open();
+  Ok();
+  const Zentei defaults = sim.zentei;
+  Open();
+  Type(kEntKankin, "2,27");
+  Ok();
+  const Zentei comma = sim.zentei;
+  std::setlocale(LC_ALL, "C");
+  EXPECT_EQ(defaults.kakuhenritu, 2.17f);
+  EXPECT_EQ(defaults.kankin, 2.27f);
+  EXPECT_EQ(comma.kankin, 2.0f);
+  EXPECT_TRUE(messages.shown.empty());
+}
 
 }  // namespace
 }  // namespace pokomaru::test

@@ -1,6 +1,10 @@
+#include <clocale>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/errors.h"
+#include "engine/leading_number.h"
 #include "engine/numbers.h"
 
 namespace pokomaru {
@@ -35,6 +39,32 @@ TEST(Numbers, DecimalTextIsShortestWithinItsDigits) {
   EXPECT_EQ(DecimalText(1234567.0f, 7), "1234567");
   EXPECT_EQ(DecimalText(12345678.0f, 7), "1.234568E+07");
   EXPECT_EQ(DecimalText(-42.0, 15), "-42");
+}
+
+// A process whose numbers follow a comma-decimal locale, as a program with
+// a window does when the environment names one; the C locale again after.
+class CommaLocale : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
+      GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed";
+    }
+    ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
+  }
+  void TearDown() override { std::setlocale(LC_ALL, "C"); }
+};
+
+// Numbers are written and read with the decimal point whatever the locale.
+TEST_F(CommaLocale, NumbersAreWrittenAndReadAsInTheCLocale) {
+  EXPECT_EQ(DecimalText(2.17f, 7), "2.17");
+  EXPECT_EQ(Str(2.27f), " 2.27");
+  EXPECT_EQ(Str(0.5), " 0.5");
+  EXPECT_EQ(DecimalText(12345678.0f, 7), "1.234568E+07");
+  EXPECT_EQ(DecimalText(-1.5e-7, 15), "-1.5E-07");
+  EXPECT_EQ(FormatFigure(-1234567.4), "-1,234,567");
+  EXPECT_EQ(ReadLeadingNumber(" 2.27"), 2.27);
+  EXPECT_EQ(ReadLeadingNumber("2,27"), 2);
+  EXPECT_EQ(ReadLeadingFloat(" 2.17"), 2.17f);
 }
 
 TEST(Numbers, FigureFormatGroupsThousands) {

@@ -1,19 +1,25 @@
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +27,7 @@
 #include "fakes.h"
 #include "ui/image_control.h"
 #include "ui/layout.h"
+#include "ui/picture_box.h"
 #include "ui/reel_stage.h"
 #include "ui/reel_window.h"
 
@@ -355,6 +362,172 @@ TEST(Look, TheSoldierLeavesNoFleckAfterHisHop) {
     for (int x = 106; x < 115; ++x)
       ASSERT_EQ(with.pixel(x, y), without.pixel(x, y)) << x << ", " << y;
   }
+}
+
+}  // namespace
+}  // namespace pokomaru::test
+
+namespace pokomaru::test {
+namespace {
+
+// The first and last rows and columns holding dark ink inside `area`.
+struct Ink {
+  int top = -1, bottom = -1, left = -1, right = -1;
+};
+
+Ink InkIn(const QImage& image, const QRect& area) {
+  Ink ink;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (qGray(image.pixel(x, y)) >= 128) continue;
+      if (ink.top < 0) ink.top = y;
+      ink.bottom = y;
+      if (ink.left < 0 || x < ink.left) ink.left = x;
+      ink.right = std::max(ink.right, x);
+    }
+  }
+  return ink;
+}
+
+// A caption and its value stand on one line, and the values of a panel end
+// at one right edge, whatever the row.
+TEST(Look, PanelValuesStandLevelWithTheirCaptionsAndEndAtOneEdge) {
+  TestWindow w;
+  const MainControls& c = w.form->controls();
+  struct Panel {
+    QWidget* inside;
+    std::vector<QLabel*> captions;
+    std::vector<QLineEdit*> values;
+  };
+  std::vector<Panel> panels(3);
+  panels[0].inside = c.Picture3->inside();
+  for (int i = 0; i <= 7; ++i) {
+    panels[0].captions.push_back(c.zenteimei[static_cast<std::size_t>(i)]);
+    panels[0].values.push_back(c.zentei[static_cast<std::size_t>(i)]);
+  }
+  panels[1].inside = c.Picture4->inside();
+  for (int i = 0; i <= 10; ++i) {
+    panels[1].captions.push_back(c.hyoujimei[static_cast<std::size_t>(i)]);
+    panels[1].values.push_back(c.hyouji[static_cast<std::size_t>(i)]);
+  }
+  panels[2].inside = c.Picture5->inside();
+  for (int i = 0; i <= 11; ++i) {
+    panels[2].captions.push_back(c.rhyoujimei[static_cast<std::size_t>(i)]);
+    panels[2].values.push_back(c.rhyouji[static_cast<std::size_t>(i)]);
+  }
+  for (std::size_t n = 0; n < 3; ++n) {
+    for (Panel& p : panels) {
+      // The widest texts each panel is given.
+      const char* text = &p == &panels[0] ? std::array{"0", "2.17", "9999999"}[n]
+                                          : std::array{"0", "12,050", "-1,234,567"}[n];
+      SCOPED_TRACE(p.inside->parentWidget()->objectName().toStdString() + " " + text);
+      // The same text as caption and value, so that their ink compares.
+      for (QLabel* caption : p.captions) caption->setText(QString::fromLatin1(text));
+      for (QLineEdit* value : p.values) value->setText(QString::fromLatin1(text));
+      const QImage image = p.inside->grab().toImage();
+      int right = -1;
+      for (std::size_t i = 0; i < p.values.size(); ++i) {
+        const Ink caption = InkIn(image, p.captions[i]->geometry());
+        const Ink value = InkIn(image, p.values[i]->geometry());
+        ASSERT_GE(value.top, 0) << i;
+        EXPECT_EQ(value.top, caption.top) << i;
+        EXPECT_EQ(value.bottom, caption.bottom) << i;
+        if (right < 0) right = value.right;
+        EXPECT_EQ(value.right, right) << i;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pokomaru::test
+
+namespace pokomaru::test {
+namespace {
+
+std::vector<QLineEdit*> PanelValues(const MainControls& c) {
+  std::vector<QLineEdit*> values(c.zentei.begin(), c.zentei.end());
+  values.insert(values.end(), c.hyouji.begin(), c.hyouji.end());
+  values.insert(values.end(), c.rhyouji.begin(), c.rhyouji.end());
+  values.insert(values.end(), c.jikan.begin(), c.jikan.end());
+  return values;
+}
+
+// The read-only values take no focus, neither by Tab nor when the focused
+// control is hidden, and a click or a drag over one selects nothing.
+TEST(Look, ReadOnlyValuesTakeNoFocusNorShowASelection) {
+  TestWindow w;
+  const MainControls& c = w.form->controls();
+  w.form->show();
+  w.form->activateWindow();
+  w.Trigger("b4(0)");
+  w.Trigger("c2");
+  w.Trigger("a3");
+  for (int i = 0; i < 50; ++i) w.Tick();
+  const std::vector<QLineEdit*> values = PanelValues(c);
+  const auto focused_value = [&] {
+    QWidget* focus = QApplication::focusWidget();
+    return std::find(values.begin(), values.end(), focus) != values.end();
+  };
+
+  w.Trigger("e2");
+  c.ComboRireki->setFocus();
+  w.Trigger("e3");
+  QApplication::processEvents();
+  EXPECT_FALSE(focused_value()) << QApplication::focusWidget()->objectName().toStdString();
+
+  for (int i = 0; i < 60; ++i) {
+    QWidget* focus = QApplication::focusWidget();
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(focus != nullptr ? focus : w.form.get(), &tab);
+    ASSERT_FALSE(focused_value()) << QApplication::focusWidget()->objectName().toStdString();
+  }
+
+  // Through the window, as a real mouse is: it finds the control under the
+  // pointer itself.
+  QLineEdit& value = *c.zentei[0];
+  QWindow& window = *w.form->windowHandle();
+  const QPointF left = value.mapTo(w.form.get(), QPointF(2, 5));
+  const QPointF right = value.mapTo(w.form.get(), QPointF(value.width() - 2, 5));
+  const auto mouse = [&](QEvent::Type type, QPointF at, Qt::MouseButton button,
+                         Qt::MouseButtons held) {
+    QMouseEvent event(type, at, window.mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(&window, &event);
+  };
+  mouse(QEvent::MouseButtonPress, left, Qt::LeftButton, Qt::LeftButton);
+  mouse(QEvent::MouseMove, right, Qt::NoButton, Qt::LeftButton);
+  mouse(QEvent::MouseButtonRelease, right, Qt::LeftButton, Qt::NoButton);
+  mouse(QEvent::MouseButtonPress, left, Qt::LeftButton, Qt::LeftButton);
+  mouse(QEvent::MouseButtonDblClick, left, Qt::LeftButton, Qt::LeftButton);
+  mouse(QEvent::MouseButtonRelease, left, Qt::LeftButton, Qt::NoButton);
+  for (const QLineEdit* v : values) {
+    EXPECT_FALSE(v->hasSelectedText()) << v->objectName().toStdString();
+    EXPECT_FALSE(v->hasFocus()) << v->objectName().toStdString();
+  }
+  w.form->close();
+}
+
+}  // namespace
+}  // namespace pokomaru::test
+
+namespace pokomaru::test {
+namespace {
+
+// The day box of the replay panel is an entry like any other, white where
+// it is typed in, on the panel's grey.
+TEST(Look, TheDayBoxIsDrawnAsAnEnabledEntry) {
+  TestWindow w;
+  QComboBox& combo = *w.form->controls().ComboRireki;
+  combo.clearEditText();
+  const QColor entry = QApplication::palette().color(QPalette::Base);
+  ASSERT_EQ(entry, QColor(Qt::white));
+  EXPECT_TRUE(combo.isEnabled());
+  EXPECT_EQ(combo.lineEdit()->palette().color(QPalette::Base), entry);
+  EXPECT_EQ(combo.view()->palette().color(QPalette::Base), entry);
+  const QImage image = combo.grab().toImage();
+  const QRect text = combo.lineEdit()->geometry();
+  EXPECT_EQ(QColor(image.pixel(text.center())), entry);
+  EXPECT_EQ(QColor(image.pixel(text.left() + 2, text.center().y())), entry);
 }
 
 }  // namespace

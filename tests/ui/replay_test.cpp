@@ -100,6 +100,51 @@ TEST_F(Replay, DayNotInTheTableLeavesListEmptyAndGraphAsItWas) {
   EXPECT_TRUE(w.messages.shown.empty());
 }
 
+// The day end refills the day list; a day chosen or typed stays in the box
+// while the table still holds it, and goes when the day has left it.
+TEST_F(Replay, ChosenOrTypedDaySurvivesTheDayEndWhileItIsHeld) {
+  const Yugi& y = w.form->simulation().yugi;
+  struct Case {
+    const char* typed;  // none: the list's second item is chosen
+    bool kept;
+  };
+  for (const Case& t : {Case{nullptr, true}, Case{"   3日目", true}, Case{"3", true},
+                        Case{"9", false}, Case{"abc", false}}) {
+    SCOPED_TRACE(t.typed != nullptr ? t.typed : "chosen");
+    if (t.typed != nullptr) {
+      c.ComboRireki->setEditText(QString::fromUtf8(t.typed));
+    } else {
+      c.ComboRireki->setCurrentIndex(1);
+    }
+    const QString shown = c.ComboRireki->currentText();
+    const int index = c.ComboRireki->currentIndex();
+    const int days = c.ComboRireki->count();
+    w.RunUntilDay(y.nichime + 1);
+    ASSERT_EQ(c.ComboRireki->count(), days + 1);  // refilled
+    if (!t.kept) {
+      EXPECT_EQ(c.ComboRireki->currentText(), "");
+      continue;
+    }
+    EXPECT_EQ(c.ComboRireki->currentText(), shown);
+    if (t.typed == nullptr) {
+      EXPECT_EQ(c.ComboRireki->currentIndex(), index);
+    }
+    c.Command_Disp->click();
+    EXPECT_EQ(Lines(c.rireki2), Recorded(t.typed != nullptr ? 3 : 2));
+    EXPECT_TRUE(w.messages.shown.empty());
+  }
+
+  // Day 1 leaves the table (the wrap empties its slots): the box lets it go.
+  c.ComboRireki->setCurrentIndex(0);
+  RirekiTable& table = w.form->simulation().rireki;
+  for (int i = 1; i <= kRirekiSlots; ++i) {
+    if (table.slot(i).hi == 1) table.slot(i).hi = 0;
+  }
+  w.RunUntilDay(y.nichime + 1);
+  EXPECT_EQ(c.ComboRireki->currentText(), "");
+  EXPECT_EQ(c.ComboRireki->itemText(0), "      2 ");
+}
+
 TEST_F(Replay, HidingEmptiesThePanel) {
   Show("1");
   w.Trigger("e3");

@@ -1,8 +1,12 @@
 #include <string>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
+#include <QStyle>
 
 #include <gtest/gtest.h>
 
@@ -102,7 +106,8 @@ TEST(HiddenRun, PanelsGraphAndHistoryFollowTheDays) {
   ASSERT_GE(c.ComboRireki->count(), 2);
   EXPECT_EQ(c.ComboRireki->itemText(0), "      1 ");
   EXPECT_EQ(c.ComboRireki->itemText(1), "      2 ");
-  EXPECT_EQ(c.ComboRireki->currentText(), "");
+  // The box's text from start-up names day 1, which the table still holds.
+  EXPECT_EQ(c.ComboRireki->currentText(), "     1");
 
   // Red per-day segments up to day 2 (x 23.1), blue for today so far.
   const QImage& graph = c.picgraph1->image();
@@ -134,6 +139,81 @@ TEST(HiddenRun, ReachListFollowsShownSpinsWithTheirKindSelected) {
   EXPECT_EQ(c.ListReach->item(11)->text(), before);
   w.Trigger("b2");
   EXPECT_EQ(c.ListReach->item(11)->text().toStdString(), ReachListLines(y)[11]);
+}
+
+}  // namespace
+}  // namespace pokomaru::test
+
+namespace pokomaru::test {
+namespace {
+
+// The room a list gives a line's text beside its scroll bar.
+double TextRoom(const QListWidget& list) {
+  const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+  return list.viewport()->width() - 2 * margin;
+}
+
+// The counts show whole beside the scroll bar, the face condensed no more
+// than it must be.
+TEST(ReachList, ShowsEveryCountWhole) {
+  TestWindow w;
+  w.form->show();
+  Simulation& sim = w.form->simulation();
+  const QListWidget& list = *w.form->controls().ListReach;
+  // Up to five digits a side: a year of days at the defaults, weeks at a
+  // probability of 1; the total's reaches to six.
+  struct Counts {
+    double hits, reaches;
+  };
+  for (const Counts counts :
+       {Counts{0, 0}, Counts{1161, 1161}, Counts{1002, 25038}, Counts{99999, 99999}}) {
+    SCOPED_TRACE(counts.reaches);
+    for (auto& row : sim.yugi.reachstat) row = {counts.hits, counts.reaches};
+    sim.yugi.reachstat[0][1] = 10 * counts.reaches;
+    sim.UpdateReachList(10);
+    QApplication::processEvents();
+    ASSERT_TRUE(list.verticalScrollBar()->isVisible());
+    const QFontMetricsF metrics(list.font());
+    const auto lines = ReachListLines(sim.yugi);
+    for (int i = 0; i < list.count(); ++i) {
+      const QString text = list.item(i)->text();
+      ASSERT_EQ(text.toStdString(), lines[static_cast<std::size_t>(i)]);
+      EXPECT_LE(metrics.horizontalAdvance(text), TextRoom(list)) << text.toStdString();
+    }
+    EXPECT_TRUE(list.font().stretch() == QFont::AnyStretch || list.font().stretch() >= 75);
+  }
+  w.form->close();
+}
+
+// A refresh keeps where the player scrolled the list and the line made
+// current; a line the refresh selects is brought into view.
+TEST(ReachList, RefreshKeepsThePlayersScrollAndLine) {
+  TestWindow w;
+  w.form->show();
+  Simulation& sim = w.form->simulation();
+  QListWidget& list = *w.form->controls().ListReach;
+  QScrollBar& bar = *list.verticalScrollBar();
+  QApplication::processEvents();
+  bar.setValue(bar.maximum());
+  ASSERT_GT(bar.value(), 0);
+  list.setCurrentRow(11);  // the player's click on 計
+  sim.UpdateReachList(10);
+  EXPECT_EQ(bar.value(), bar.maximum());
+  EXPECT_EQ(list.currentRow(), 11);
+  EXPECT_TRUE(list.selectedItems().isEmpty());
+
+  // A reach spin of kind 2 selects its line and scrolls it into view; the
+  // next refresh that selects nothing leaves no line current.
+  sim.yugi.reach = 2;
+  sim.UpdateReachList(2);
+  EXPECT_EQ(list.currentRow(), 2);
+  EXPECT_EQ(list.selectedItems().size(), 1);
+  EXPECT_TRUE(list.visualItemRect(list.item(2)).intersects(list.viewport()->rect()));
+  const int scrolled = bar.value();
+  sim.UpdateReachList(10);
+  EXPECT_EQ(list.currentRow(), -1);
+  EXPECT_EQ(bar.value(), scrolled);
+  w.form->close();
 }
 
 }  // namespace

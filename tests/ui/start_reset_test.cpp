@@ -1,3 +1,4 @@
+#include <clocale>
 #include <ostream>
 #include <string>
 
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/numbers.h"
 #include "engine/panels.h"
 #include "fakes.h"
 #include "pixels.h"
@@ -155,10 +157,39 @@ TEST(Start, ErrorInAStageShowsFormBAndKeepsThePhase) {
   EXPECT_EQ(w.messages.shown[0].buttons, MessageButtons::kOk);
   EXPECT_EQ(w.messages.shown[0].icon, MessageIcon::kNone);
   EXPECT_EQ(w.form->simulation().yugi.phase, 0);
-  // The same stage runs again at its next tick.
-  w.random.fail = false;
-  w.form->Timer1Tick();
-  EXPECT_NE(w.form->simulation().yugi.phase, 0);
+}
+
+// A fault that comes back at every tick (the overflow of a spin's cost) is
+// shown once; the run then ends as Reset ends it, leaving its figures in
+// view, and the next Start begins afresh.
+TEST(Start, AnErrorInPlayEndsTheRunAndTheNextStartBeginsAfresh) {
+  TestWindow w;
+  w.form->simulation().zentei.kaiten = 1e-36f;
+  w.Trigger("b4(0)");
+  w.Trigger("a3");
+  const MainControls& c = w.form->controls();
+  for (int i = 0; i < 20 && w.messages.shown.empty(); ++i) w.Tick();
+  ASSERT_EQ(w.messages.shown.size(), 1u);
+  const std::string spins = Text(c.hyouji[0]);
+  for (int t = 1; t <= 3; ++t) EXPECT_EQ(w.form->TimerInterval(t), 0) << t;
+  for (const char* free : {"a2", "a3", "a6"}) EXPECT_TRUE(w.Enabled(free)) << free;
+  EXPECT_FALSE(w.Enabled("a4"));
+  EXPECT_EQ(w.sound.calls.back(), "stop");
+  EXPECT_EQ(Text(c.hyouji[0]), spins);  // the panels as they stand
+
+  w.form->simulation().zentei = DefaultZentei(kCrVersion);
+  w.Trigger("a3");
+  const Yugi& y = w.form->simulation().yugi;
+  EXPECT_EQ(y.nichime, 1);
+  EXPECT_EQ(y.sokaitensu, 0);
+  EXPECT_EQ(Text(c.hyouji[0]), "0");
+  EXPECT_EQ(c.PictureWaku->top(0), -602);
+  EXPECT_FALSE(w.Enabled("a3"));
+  EXPECT_TRUE(w.Enabled("a4"));
+  for (int i = 0; i < 200; ++i) w.Tick();
+  EXPECT_EQ(w.messages.shown.size(), 1u);
+  EXPECT_EQ(Text(c.hyouji[0]), FormatFigure(y.kaitensu));
+  EXPECT_GT(y.kaitensu, 0);
 }
 
 // Premises the check accepts can still overflow a float in play: the spin's
@@ -269,6 +300,28 @@ TEST(Reset, ReturnsEveryPanelToItsZeroTexts) {
   TestWindow fresh;
   EXPECT_EQ(c.picgraph1->image(), fresh.form->controls().picgraph1->image());
   EXPECT_TRUE(w.messages.shown.empty());
+}
+
+}  // namespace
+}  // namespace pokomaru::test
+
+namespace pokomaru::test {
+namespace {
+
+// The toolkit sets the process's locale from the environment; the premise
+// panel still writes its numbers with the decimal point.
+TEST(Start, PremisePanelWritesTheDecimalPointUnderACommaLocale) {
+  if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
+    GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed";
+  }
+  TestWindow w;
+  w.Trigger("a3");
+  const MainControls& c = w.form->controls();
+  const std::string kakuhenritu = Text(c.zentei[2]);
+  const std::string kankin = Text(c.zentei[6]);
+  std::setlocale(LC_ALL, "C");
+  EXPECT_EQ(kakuhenritu, "2.17");
+  EXPECT_EQ(kankin, "2.27");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "ui/image_control.h"
 #include "ui/picture_box.h"
 #include "ui/pictures.h"
+#include "ui/qt_message_port.h"
 
 namespace pokomaru {
 
@@ -124,7 +125,10 @@ void Salesf::Timer1Tick() {
   } catch (const RuntimeError& e) {
     error_box_open_ = true;
     const QPointer<Salesf> alive(this);
-    messages_.Show(ErrorBox(ErrorTextFormB(e)));
+    {
+      const MessageRaiser raiser(messages_, this);
+      messages_.Show(ErrorBox(ErrorTextFormB(e)));
+    }
     if (alive) error_box_open_ = false;
   }
 }

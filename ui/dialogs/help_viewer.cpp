@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QTextBrowser>
 #include <QUrl>
@@ -80,6 +81,10 @@ HelpViewer::HelpViewer(QStringList folders, QWidget* owner)
   auto* column = new QVBoxLayout(this);
   column->addLayout(buttons);
   column->addWidget(browser_);
+  // Escape closes it, as it closes the other windows of the help menu.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
+
   resize(640, 560);
   CentreFrame(*this, owner != nullptr ? owner->frameGeometry() : screen()->geometry());
 }

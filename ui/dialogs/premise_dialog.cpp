@@ -2,17 +2,23 @@
 
 #include <string>
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStringList>
 
 #include "engine/errors.h"
 #include "ui/dialogs/window_frame.h"
+#include "ui/font_fit.h"
 #include "ui/image_control.h"
 #include "ui/picture_box.h"
+#include "ui/qt_message_port.h"
 
 namespace pokomaru {
 
@@ -109,6 +115,39 @@ std::array<QString, kZenteiEntryCount> InitialTexts(int16_t genkinki) {
           FromView(kHakokiseiTexts[2])};
 }
 
+// The entries' drop-down button is as wide as the one the dialog was drawn
+// with, 16 pixels, not the toolkit's wider one, and the text box beside it
+// takes the rest: 65 pixels hold a seven-digit amount.
+class EntryStyle final : public QProxyStyle {
+ public:
+  static constexpr int kFrame = 2;
+  static constexpr int kButton = 16;
+
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                       const QWidget* widget) const override {
+    if (control == CC_ComboBox && (sub == SC_ComboBoxArrow || sub == SC_ComboBoxEditField)) {
+      const QRect inside = option->rect.adjusted(kFrame, kFrame, -kFrame, -kFrame);
+      if (sub == SC_ComboBoxArrow) {
+        return QRect(inside.right() - kButton + 1, inside.top(), kButton, inside.height());
+      }
+      return inside.adjusted(0, 0, -kButton, 0);
+    }
+    return QProxyStyle::subControlRect(control, option, sub, widget);
+  }
+};
+
+// A text wider than its entry gets the entry's face condensed as much as it
+// needs, so that it shows whole; a text that fits keeps the face.
+void FitEntryText(QComboBox& box, const QFont& face) {
+  QLineEdit& text = *box.lineEdit();
+  // The text box beside the button keeps two pixels either side of its text,
+  // which its margins give back, and one for the cursor after the last
+  // character.
+  const int room = box.width() - 2 * EntryStyle::kFrame - EntryStyle::kButton - 1;
+  const QFont fitted = CondensedToFit(face, text.text(), room);
+  if (fitted != text.font()) text.setFont(fitted);
+}
+
 // Shows `text`, with the matching list item chosen so that the open list
 // starts on it.
 void SetEntryText(QComboBox& box, const QString& text) {
@@ -164,8 +203,21 @@ Zenteif::Zenteif(Simulation& sim, MessagePort& messages, const Layout& layout, Q
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);
     box->setFont(DesignFont(Face::kG, 10));
+    // A widget does not own its style; this one goes with its entry.
+    auto* style = new EntryStyle;
+    style->setParent(box);
+    box->setStyle(style);
     layout.ComboPosSet(*box, 10, kEntries[i].width, kEntries[i].left,
                        24 + 32 * static_cast<int>(i));
+    box->lineEdit()->setTextMargins(-2, 0, -2, 0);
+    const QFont face = box->font();
+    connect(box->lineEdit(), &QLineEdit::textChanged, box,
+            [box, face] { FitEntryText(*box, face); });
+    connect(box, &QComboBox::currentTextChanged, box, [box, face] { FitEntryText(*box, face); });
+    // The keys of an open list reach its view, or on some platforms the
+    // entry's text box under it first.
+    box->view()->installEventFilter(this);
+    box->lineEdit()->installEventFilter(this);
     ent_[i] = box;
   }
 
@@ -193,7 +245,20 @@ void Zenteif::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
+bool Zenteif::eventFilter(QObject* watched, QEvent* event) {
+  // An open list closes on Escape but would let the key go on to the
+  // window's Escape too, which closes the dialog and loses its entries: while
+  // a list is open, the key is claimed for it.
+  if (event->type() == QEvent::ShortcutOverride &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+      QApplication::activePopupWidget() != nullptr) {
+    event->accept();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
 void Zenteif::OkClick() {
+  const MessageRaiser raiser(messages_, this);
   try {
     if (ent_[kEntGiveup]->currentText() == Museigen()) {
       ent_[kEntGiveup]->setEditText(QStringLiteral("9999999"));

@@ -28,6 +28,8 @@ class Zenteif final : public QWidget {
   // Enter in an entry is the OK button, as in any dialog; Escape is the close
   // box (window_frame.h).
   void keyPressEvent(QKeyEvent* event) override;
+  // Escape in an entry's open list closes that list alone.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void OkClick();

@@ -250,7 +250,7 @@ void RunSweep(const Options& options, const Premises& premises, nlohmann::ordere
   }
   WriteSummary(io.summary, run, summary);
 
-  if (!options.plot.empty()) {
+  if (io.plot != nullptr) {
     plot::SweepChart chart;
     chart.title = PlotTitle(
         premises.genkinki, premises.zentei,
@@ -258,7 +258,9 @@ void RunSweep(const Options& options, const Premises& premises, nlohmann::ordere
         {.kaiten = along_kaiten, .kankin = !along_kaiten || options.sweep_kankin.size() > 1});
     chart.x_label = along_kaiten ? plot::kKaitenLabel : plot::kKankinLabel;
     chart.curves = std::move(curves);
-    plot::Render(chart, {options.plot_width, options.plot_height}, options.plot);
+    io.plot->WriteByName([&](const std::filesystem::path& file) {
+      plot::Render(chart, {options.plot_width, options.plot_height}, file);
+    });
   }
 }
 

@@ -41,6 +41,14 @@ struct Interrupted {
 class Outputs {
  public:
   Outputs(const Options& o, std::ostream& out) : out_(&out) {
+    const NamedOutput named[] = {{"-o", o.output},
+                                 {"--summary", o.summary},
+                                 {"--jackpots", o.jackpots},
+                                 {"--bands", o.bands},
+                                 {"--plot", o.plot}};
+    if (const std::string twice = SameFileTwice(named); !twice.empty()) {
+      throw std::invalid_argument(twice);
+    }
     if (!o.output.empty()) {
       main_file_ = std::make_unique<OutputFile>(o.output);
       out_ = &main_file_->stream();
@@ -49,12 +57,17 @@ class Outputs {
     if (!o.summary.empty()) summary_ = std::make_unique<OutputFile>(o.summary);
     if (!o.jackpots.empty()) jackpots_ = std::make_unique<OutputFile>(o.jackpots);
     if (!o.bands.empty()) bands_ = std::make_unique<OutputFile>(o.bands);
+    // The chart is drawn last, but a name it cannot have is found before play.
+    if (!o.plot.empty()) {
+      plot_ = std::make_unique<OutputFile>(o.plot, OutputFile::Writer::kByName);
+    }
   }
 
   std::ostream& main() { return *out_; }
   OutputFile* summary() { return summary_.get(); }
   OutputFile* jackpots() { return jackpots_.get(); }
   OutputFile* bands() { return bands_.get(); }
+  OutputFile* plot() { return plot_.get(); }
 
   // What is complete goes out; a stream that failed is reported.
   void Flush() {
@@ -67,7 +80,8 @@ class Outputs {
 
   void Commit() {
     Flush();
-    for (OutputFile* f : {main_file_.get(), summary_.get(), jackpots_.get(), bands_.get()}) {
+    for (OutputFile* f :
+         {main_file_.get(), summary_.get(), jackpots_.get(), bands_.get(), plot_.get()}) {
       if (f) f->Commit();
     }
   }
@@ -79,6 +93,7 @@ class Outputs {
   std::unique_ptr<OutputFile> summary_;
   std::unique_ptr<OutputFile> jackpots_;
   std::unique_ptr<OutputFile> bands_;
+  std::unique_ptr<OutputFile> plot_;
 };
 
 void StopIfInterrupted(const Environment& env) {
@@ -126,7 +141,9 @@ void PlayDays(const Options& o, const Premises& premises, const nlohmann::ordere
         PlotTitle(premises.genkinki, premises.zentei,
                   FormatFigure(static_cast<double>(o.days)) + "日  seed " + std::to_string(seed)),
         day_balances};
-    plot::Render(chart, {o.plot_width, o.plot_height}, o.plot);
+    outputs.plot()->WriteByName([&](const std::filesystem::path& file) {
+      plot::Render(chart, {o.plot_width, o.plot_height}, file);
+    });
   }
 }
 
@@ -182,7 +199,9 @@ void PlayPlayers(const Options& o, const Premises& premises, const nlohmann::ord
       chart.bands.push_back({s.percentiles[0], s.percentiles[1], s.percentiles[2], s.percentiles[3],
                              s.percentiles[4], s.mean});
     }
-    plot::Render(chart, {o.plot_width, o.plot_height}, o.plot);
+    outputs.plot()->WriteByName([&](const std::filesystem::path& file) {
+      plot::Render(chart, {o.plot_width, o.plot_height}, file);
+    });
   }
   if (OutputFile* file = outputs.bands()) {
     RecordWriter band_writer = BandWriter(file->stream(), o.format);
@@ -305,7 +324,8 @@ int RunPokosim(std::span<const std::string> args, std::ostream& out, std::ostrea
                            .progress = env.progress,
                            .threads = o.threads.value_or(env.cores),
                            .interrupted = env.interrupted,
-                           .run_points = env.run_points};
+                           .run_points = env.run_points,
+                           .plot = outputs.plot()};
         RunAnalysis(o, checked.premises, run, seed, io);
         StopIfInterrupted(env);
       } else if (o.players) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/pokosim.h"
+#include "cli/standard_descriptors.h"
 #include "engine/random.h"
 
 #ifdef POKOMARU_MPI
@@ -39,6 +40,7 @@ extern "C" void OnSignal(int signal) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  pokomaru::cli::OpenClosedStandardDescriptors();
   std::ios::sync_with_stdio(false);
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
 

@@ -56,5 +56,24 @@ TEST(DescriptorNames, AreWrittenToTheirDescriptorAppendingWhereItAppends) {
   EXPECT_EQ(ReadFile(dir / "run.log"), "first\n" + days);
 }
 
+TEST(ClosedStandardDescriptors, NoFileTakesTheirPlace) {
+  TempDir dir;
+  // Standard output closed: the records asked for it are a write error, as
+  // before, and the summary file never holds them.
+  EXPECT_EQ(Shell(dir, "\"$P\" -s 4 -d 3 --summary s.json >&- 2>err.txt"), 1);
+  EXPECT_NE(ReadFile(dir / "err.txt").find("write error: standard output"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "s.json"));
+  EXPECT_EQ(Shell(dir, "\"$P\" -s 4 -d 3 -o d.csv -f csv --summary s.json >&-"), 0);
+  test::ParseJson(ReadFile(dir / "s.json"));
+  EXPECT_EQ(ReadFile(dir / "d.csv"), Days(dir));
+  // Standard error closed: the border lines go nowhere, not into the CSV.
+  EXPECT_EQ(Shell(dir, "\"$P\" sweep -s 4 -d 50 --kaiten 20,30 -f csv -o x.csv 2>&-"), 0);
+  const test::CsvTable table = test::ReadCsv(ReadFile(dir / "x.csv"));
+  EXPECT_EQ(table.rows.size(), 2u);
+  // Standard input closed: nothing read from a file in its place.
+  EXPECT_EQ(Shell(dir, "\"$P\" -s 4 -d 3 -f csv -o y.csv <&-"), 0);
+  EXPECT_EQ(ReadFile(dir / "y.csv"), Days(dir));
+}
+
 }  // namespace
 }  // namespace pokomaru::cli

@@ -107,8 +107,11 @@ struct Point {
 };
 
 // Every kaiten at every kankin, kankin outermost, each premise set through
-// the premise check like any other.
-std::vector<Point> SweepPoints(const Options& options, const Premises& base) {
+// the premise check like any other. After a signal the rest are the base
+// premises unchecked, so that a spread run's processes still agree on the
+// count; the days then stop before any is played.
+std::vector<Point> SweepPoints(const Options& options, const Premises& base,
+                               const AnalysisOutputs& io) {
   const std::vector<double> kaiten = options.sweep_kaiten.empty()
                                          ? std::vector<double>{FloatAsDecimal(base.zentei.kaiten)}
                                          : options.sweep_kaiten;
@@ -118,6 +121,10 @@ std::vector<Point> SweepPoints(const Options& options, const Premises& base) {
   std::vector<Point> points;
   for (double rate : kankin) {
     for (double spins : kaiten) {
+      if (Interrupted(io)) {
+        points.push_back({base, spins, rate});
+        continue;
+      }
       Options o = options;
       o.premises[kEntKaiten] = PremiseText(spins);
       o.premises[kEntKankin] = PremiseText(rate);
@@ -168,7 +175,7 @@ void RunBorder(const Options& options, const Premises& premises, nlohmann::order
 
 void RunSweep(const Options& options, const Premises& premises, nlohmann::ordered_json run,
               uint64_t seed, AnalysisOutputs& io) {
-  const std::vector<Point> points = SweepPoints(options, premises);
+  const std::vector<Point> points = SweepPoints(options, premises, io);
   run["command"] = "sweep";
   nlohmann::ordered_json axes;
   if (!options.sweep_kaiten.empty()) axes["kaiten"] = options.sweep_kaiten;

@@ -349,6 +349,9 @@ CommandLine::Result CommandLine::Parse(std::span<const std::string> args) {
     if (o.command == Command::kSweep && o.sweep_kaiten.empty() && o.sweep_kankin.empty()) {
       return error("sweep needs --kaiten A:B:STEP or --kankin LIST");
     }
+    const SweepAxis axes[] = {{"--kaiten", o.sweep_kaiten.size()},
+                              {"--kankin", o.sweep_kankin.size()}};
+    if (std::string grid = GridTooLarge(axes); !grid.empty()) return error(std::move(grid));
   }
   if (o.history && o.players) {
     return error("--history shows one player's days and cannot go with --players");

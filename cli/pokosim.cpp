@@ -273,7 +273,10 @@ int PlayShare(const Options& o, const Premises& premises, uint64_t seed, const E
 int RunPokosim(std::span<const std::string> args, std::ostream& out, std::ostream& err,
                const Environment& env) {
   CommandLine command_line;
+  command_line.set_interrupted(env.interrupted);
   const CommandLine::Result parsed = command_line.Parse(args);
+  // A signal while the preset was read: nothing has started.
+  if (command_line.preset_interrupted()) return kExitSignalBase + env.interrupted->load();
   switch (parsed.outcome) {
     case CommandLine::Outcome::kError:
       err << "pokosim: " << parsed.text << '\n';

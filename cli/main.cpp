@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "cli/mpi_runner.h"
+#include "cli/output_file.h"
 #endif
 
 #ifdef _WIN32
@@ -36,6 +37,17 @@ extern "C" void OnSignal(int signal) {
   // A second signal ends the program at once, as users expect of Ctrl-C.
   std::signal(signal, SIG_DFL);
 }
+
+#ifdef POKOMARU_MPI
+// The writing rank of a spread run cannot stop between records: it may wait
+// in an exchange for the others' shares for minutes, and mpirun follows its
+// SIGTERM with SIGKILL. It removes its temporary files and ends at once; the
+// job ends with it.
+extern "C" void OnSignalWhileSpread(int signal) {
+  pokomaru::cli::RemoveTemporaryFiles();
+  _exit(pokomaru::cli::kExitSignalBase + signal);
+}
+#endif
 
 }  // namespace
 
@@ -67,6 +79,11 @@ int main(int argc, char** argv) {
   env.run_players = pokomaru::cli::RunPlayersOverRanks;
   env.run_points = pokomaru::cli::SimulatePointsOverRanks;
   env.writer_ready = [](bool ready) { return pokomaru::cli::MpiSession::Broadcast(ready) != 0; };
+  pokomaru::cli::MpiSession::SetCleanup(pokomaru::cli::RemoveTemporaryFiles);
+  if (mpi.rank() == 0 && mpi.ranks() > 1) {
+    std::signal(SIGINT, OnSignalWhileSpread);
+    std::signal(SIGTERM, OnSignalWhileSpread);
+  }
   if (mpi.rank() != 0) {
     env.writes = false;
     env.progress = false;

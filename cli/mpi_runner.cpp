@@ -3,12 +3,15 @@
 #include <mpi.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
 #include <exception>
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "cli/pokosim.h"
 #include "engine/errors.h"
 
 namespace pokomaru::cli {
@@ -143,11 +146,33 @@ std::vector<double> RunSharesOverRanks(uint64_t count, std::size_t stride, const
   return all;
 }
 
+std::atomic<void (*)() noexcept> cleanup{nullptr};
+
+// Instead of MPI's own abort, which leaves what this rank was writing: the
+// clean-up first, then the whole job ends with the status of an error in play.
+void OnMpiError(MPI_Comm* comm, int* code, ...) {
+  if (auto* clean = cleanup.load()) clean();
+  char text[MPI_MAX_ERROR_STRING];
+  int length = 0;
+  if (MPI_Error_string(*code, text, &length) == MPI_SUCCESS) {
+    std::fprintf(stderr, "pokosim: %.*s\n", length, text);
+  }
+  MPI_Abort(*comm, kExitUsage);
+}
+
 }  // namespace
+
+void MpiSession::SetCleanup(void (*clean)() noexcept) {
+  cleanup.store(clean);
+}
 
 MpiSession::MpiSession(int& argc, char**& argv) {
   int provided = 0;
   MPI_Init_thread(&argc, &argv, MPI_THREAD_FUNNELED, &provided);
+  MPI_Errhandler handler;
+  MPI_Comm_create_errhandler(OnMpiError, &handler);
+  MPI_Comm_set_errhandler(MPI_COMM_WORLD, handler);
+  MPI_Errhandler_free(&handler);
   MPI_Comm_rank(MPI_COMM_WORLD, &rank_);
   MPI_Comm_size(MPI_COMM_WORLD, &ranks_);
   MPI_Comm here;

@@ -26,6 +26,11 @@ class MpiSession {
   // Rank 0's value of `x` on every rank.
   static uint64_t Broadcast(uint64_t x);
 
+  // Called by the error handler of MPI_COMM_WORLD (a rank lost, a failed
+  // exchange) before the job is aborted: it must be safe wherever the
+  // process stands, as in a signal handler.
+  static void SetCleanup(void (*cleanup)() noexcept);
+
  private:
   int rank_ = 0;
   int ranks_ = 1;

@@ -87,6 +87,11 @@ class HostileManual : public ::testing::Test {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(html);
   }
+  // A picture as the document holds it, loaded by whatever way it takes.
+  QImage Picture(HelpBrowser& browser, const QString& name) {
+    const QUrl url = QUrl::fromLocalFile(manual_ + "/").resolved(QUrl(name));
+    return browser.document()->resource(QTextDocument::ImageResource, url).value<QImage>();
+  }
   QVariant Load(HelpBrowser& browser, int type, const QString& name) {
     return browser.loadResource(type, QUrl(name));
   }
@@ -107,11 +112,12 @@ TEST_F(HostileManual, LoadsNothingFromOutsideItsFolderAndNoSpecialFile) {
   ASSERT_TRUE(viewer.OpenContents(kHelpFileName));
   EXPECT_TRUE(viewer.browser()->toPlainText().contains("manual"));
   HelpBrowser& browser = *static_cast<HelpBrowser*>(viewer.browser());
-  EXPECT_FALSE(Load(browser, QTextDocument::ImageResource, "inside.png").isNull());
+  EXPECT_FALSE(Picture(browser, "inside.png").isNull());
   for (const char* name : {"/dev/zero", "file:///dev/zero", "../outside.png", "link.png",
                            "pipe.png", "zero.png", "/etc/passwd", "qrc:/windows/icon_main.svg",
                            "data:image/png;base64,AAAA", "http://example.invalid/a.png"}) {
-    EXPECT_TRUE(Load(browser, QTextDocument::ImageResource, name).isNull()) << name;
+    EXPECT_TRUE(Picture(browser, name).isNull()) << name;
+    EXPECT_TRUE(Load(browser, QTextDocument::ImageResource, name).value<QImage>().isNull()) << name;
   }
   const QString page = Load(browser, QTextDocument::HtmlResource, "/etc/passwd").toString();
   EXPECT_TRUE(page.contains("表示できません")) << page.toStdString();

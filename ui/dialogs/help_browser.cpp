@@ -129,9 +129,26 @@ void HelpBrowser::ShowManual(const QString& file) {
   setSource(QUrl::fromLocalFile(file), QTextDocument::HtmlResource);
 }
 
+namespace {
+
+// What stands for a resource not loaded. It must not be a null QVariant:
+// QTextDocument would then load the name itself, from anywhere.
+QVariant NotLoaded(int type) {
+  switch (type) {
+    case QTextDocument::ImageResource:
+      return QImage();
+    case QTextDocument::StyleSheetResource:
+      return QString();
+    default:
+      return QByteArray();
+  }
+}
+
+}  // namespace
+
 QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
   const bool page = type == QTextDocument::HtmlResource;
-  if (folder_.isEmpty()) return page ? QVariant(RefusedPage(QString())) : QVariant();
+  if (folder_.isEmpty()) return page ? QVariant(RefusedPage(QString())) : NotLoaded(type);
   // Relative names are the manual's own; nothing else is read but local files
   // inside its folder, links followed.
   const QUrl url = name.isRelative() ? QUrl::fromLocalFile(folder_).resolved(name) : name;
@@ -139,7 +156,7 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
       url.isLocalFile() ? QFileInfo(url.toLocalFile()).canonicalFilePath() : QString();
   if (path.isEmpty() || !path.startsWith(folder_)) {
     return page ? QVariant(RefusedPage(QStringLiteral("マニュアルのフォルダの外のファイルです。")))
-                : QVariant();
+                : NotLoaded(type);
   }
   switch (type) {
     case QTextDocument::HtmlResource: {
@@ -153,27 +170,26 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
     }
     case QTextDocument::ImageResource: {
       std::optional<QByteArray> bytes = ReadRegularFile(path, limits_.image_bytes);
-      if (!bytes) return {};
+      if (!bytes) return NotLoaded(type);
       QBuffer buffer(&*bytes);
       QImageReader reader(&buffer);
       const QSize size = reader.size();
       if (!size.isValid() || size.width() > limits_.image_side ||
           size.height() > limits_.image_side) {
-        return {};
+        return NotLoaded(type);
       }
       const qint64 decoded = qint64{size.width()} * size.height() * 4;
-      if (page_image_bytes_ + decoded > limits_.page_image_bytes) return {};
+      if (page_image_bytes_ + decoded > limits_.page_image_bytes) return NotLoaded(type);
       const QImage image = reader.read();
-      if (image.isNull()) return {};
       page_image_bytes_ += image.sizeInBytes();
       return image;
     }
     case QTextDocument::StyleSheetResource: {
       const std::optional<QByteArray> css = ReadRegularFile(path, limits_.page_bytes);
-      return css ? QVariant(QString::fromUtf8(*css)) : QVariant();
+      return css ? QVariant(QString::fromUtf8(*css)) : NotLoaded(type);
     }
     default:
-      return {};
+      return NotLoaded(type);
   }
 }
 

@@ -27,7 +27,7 @@ QString HelpPageRefusal(const QByteArray& html, const HelpLimits& limits = {});
 // The help viewer's browser: it loads the manual and what the manual links
 // to only from the manual's own folder, only regular files, and only within
 // HelpLimits; anything else is not loaded (a page that may not be shown is
-// replaced by a page that says why).
+// replaced by a page that says why, a picture by an empty one).
 class HelpBrowser final : public QTextBrowser {
  public:
   explicit HelpBrowser(QWidget* parent = nullptr, HelpLimits limits = {});

@@ -288,8 +288,15 @@ void OutputFile::OpenDirect(int fd) {
   buffer_->set_fd(fd_);
   if (writer_ == Writer::kByName) {
     // The writer needs a file of its own to open; its bytes are copied here.
-    const auto [scratch, scratch_fd] =
-        CreateTemp(std::filesystem::temp_directory_path() / "pokosim-output", name_, Ending());
+    std::pair<std::filesystem::path, int> created;
+    try {
+      created =
+          CreateTemp(std::filesystem::temp_directory_path() / "pokosim-output", name_, Ending());
+    } catch (...) {
+      ::close(std::exchange(fd_, -1));  // no destructor runs for a constructor that throws
+      throw;
+    }
+    const auto& [scratch, scratch_fd] = created;
     ::close(scratch_fd);
     temp_ = scratch;
     cleanup_slot_ = RegisterForCleanup(temp_);

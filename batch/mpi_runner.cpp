@@ -3,6 +3,8 @@
 #include <mpi.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -159,11 +161,35 @@ std::optional<std::vector<double>> RunSharesOverRanks(uint64_t count, std::size_
   return GatherOnRankZero(count, stride, mine);
 }
 
+std::atomic<void (*)() noexcept> cleanup{nullptr};
+std::atomic<int> cleanup_status{1};
+
+// Instead of MPI's own abort, which leaves what this rank was writing: the
+// clean-up first, then the whole job ends with the status of an error in play.
+void OnMpiError(MPI_Comm* comm, int* code, ...) {
+  if (auto* clean = cleanup.load()) clean();
+  char text[MPI_MAX_ERROR_STRING];
+  int length = 0;
+  if (MPI_Error_string(*code, text, &length) == MPI_SUCCESS) {
+    std::fprintf(stderr, "pokosim: %.*s\n", length, text);
+  }
+  MPI_Abort(*comm, cleanup_status.load());
+}
+
 }  // namespace
+
+void ProcessGroup::SetCleanup(void (*clean)() noexcept, int status) {
+  cleanup_status.store(status);
+  cleanup.store(clean);
+}
 
 ProcessGroup::ProcessGroup(int& argc, char**& argv) {
   int provided = 0;
   MPI_Init_thread(&argc, &argv, MPI_THREAD_FUNNELED, &provided);
+  MPI_Errhandler handler;
+  MPI_Comm_create_errhandler(OnMpiError, &handler);
+  MPI_Comm_set_errhandler(MPI_COMM_WORLD, handler);
+  MPI_Errhandler_free(&handler);
   MPI_Comm_rank(MPI_COMM_WORLD, &rank_);
   MPI_Comm_size(MPI_COMM_WORLD, &ranks_);
   MPI_Comm here;

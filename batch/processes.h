@@ -33,6 +33,11 @@ class ProcessGroup {
   // Rank 0's value of `x` on every process.
   static uint64_t Broadcast(uint64_t x);
 
+  // Called when the group fails as a whole (a rank lost, a failed exchange)
+  // before the job is ended with `status`: it must be safe wherever the
+  // process stands, as in a signal handler.
+  static void SetCleanup(void (*cleanup)() noexcept, int status);
+
  private:
   int rank_ = 0;
   int ranks_ = 1;

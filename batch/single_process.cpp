@@ -14,6 +14,9 @@ uint64_t ProcessGroup::Broadcast(uint64_t x) {
   return x;
 }
 
+// One process has no group to fail with it.
+void ProcessGroup::SetCleanup(void (* /*cleanup*/)() noexcept, int /*status*/) {}
+
 void PlayPlayersOverRanks(const PlayersRun& run, const PlayerSink& sink, const Control& control) {
   PlayPlayers(run, sink, control);
 }

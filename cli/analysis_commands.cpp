@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -109,8 +110,11 @@ struct Point {
 };
 
 // Every kaiten at every kankin, kankin outermost, each premise set through
-// the premise check like any other.
-std::vector<Point> SweepPoints(const Options& options, const Premises& base) {
+// the premise check like any other. After a signal the rest are the base
+// premises unchecked, so that a spread run's processes still agree on the
+// count; the days then stop before any is played.
+std::vector<Point> SweepPoints(const Options& options, const Premises& base,
+                               const AnalysisOutputs& io) {
   const std::vector<double> kaiten = options.sweep_kaiten.empty()
                                          ? std::vector<double>{FloatAsDecimal(base.zentei.kaiten)}
                                          : options.sweep_kaiten;
@@ -120,6 +124,10 @@ std::vector<Point> SweepPoints(const Options& options, const Premises& base) {
   std::vector<Point> points;
   for (double rate : kankin) {
     for (double spins : kaiten) {
+      if (Interrupted(io)) {
+        points.push_back({base, spins, rate});
+        continue;
+      }
       Options o = options;
       o.premises[kEntKaiten] = PremiseText(spins);
       o.premises[kEntKankin] = PremiseText(rate);
@@ -231,7 +239,7 @@ SweepBorders FindBorders(const Options& options, const Premises& premises,
 }
 
 void DrawSweep(const Options& options, const Premises& premises, std::span<const Zentei> played,
-               uint64_t seed, SweepBorders& borders) {
+               uint64_t seed, SweepBorders& borders, OutputFile& file) {
   plot::SweepChart chart;
   chart.title = PlotTitle(premises.genkinki, played,
                           "各点" + FormatFigure(static_cast<double>(options.days)) + "日  seed " +
@@ -240,7 +248,9 @@ void DrawSweep(const Options& options, const Premises& premises, std::span<const
   if (options.plot_value == PlotValue::kPerHour) chart.value = "1時間の収支";
   chart.border_4yen = borders.border_4yen;
   chart.curves = std::move(borders.curves);
-  plot::Render(chart, {options.plot_width, options.plot_height}, options.plot);
+  file.WriteByName([&](const std::filesystem::path& name) {
+    plot::Render(chart, {options.plot_width, options.plot_height}, name);
+  });
 }
 
 }  // namespace
@@ -281,7 +291,7 @@ void RunBorder(const Options& options, const Premises& premises, nlohmann::order
 
 void RunSweep(const Options& options, const Premises& premises, nlohmann::ordered_json run,
               uint64_t seed, AnalysisOutputs& io) {
-  const std::vector<Point> points = SweepPoints(options, premises);
+  const std::vector<Point> points = SweepPoints(options, premises, io);
   run["command"] = "sweep";
   nlohmann::ordered_json axes;
   if (!options.sweep_kaiten.empty()) axes["kaiten"] = options.sweep_kaiten;
@@ -308,7 +318,7 @@ void RunSweep(const Options& options, const Premises& premises, nlohmann::ordere
     io.err << borders.text;
   }
   WriteSummary(io.summary, run, summary);
-  if (!options.plot.empty()) DrawSweep(options, premises, zentei, seed, borders);
+  if (io.plot != nullptr) DrawSweep(options, premises, zentei, seed, borders, *io.plot);
 }
 
 }  // namespace pokomaru::cli

@@ -24,6 +24,8 @@ struct AnalysisOutputs {
   // caller reports the interruption.
   const std::atomic<int>* interrupted = nullptr;
   batch::PointsRunner run_points;  // empty: batch::SimulatePoints
+  // --plot, opened up front; the chart is drawn through WriteByName.
+  OutputFile* plot = nullptr;
   // False where another process writes: the days are played, nothing else.
   bool writes = true;
 };

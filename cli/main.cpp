@@ -11,7 +11,10 @@
 
 #include "batch/processes.h"
 #include "cli/pokosim.h"
+#include "cli/standard_descriptors.h"
 #include "engine/random.h"
+
+#include "cli/output_file.h"
 
 #ifdef _WIN32
 #include <io.h>
@@ -32,9 +35,19 @@ extern "C" void OnSignal(int signal) {
   std::signal(signal, SIG_DFL);
 }
 
+// The writing rank of a spread run cannot stop between records: it may wait
+// in an exchange for the others' shares for minutes, and mpirun follows its
+// SIGTERM with SIGKILL. It removes its temporary files and ends at once; the
+// job ends with it.
+extern "C" void OnSignalWhileSpread(int signal) {
+  pokomaru::cli::RemoveTemporaryFiles();
+  _exit(pokomaru::cli::kExitSignalBase + signal);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  pokomaru::cli::OpenClosedStandardDescriptors();
   std::ios::sync_with_stdio(false);
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
 
@@ -62,6 +75,11 @@ int main(int argc, char** argv) {
     env.run_players = pokomaru::batch::PlayPlayersOverRanks;
     env.run_points = pokomaru::batch::SimulatePointsOverRanks;
     env.writer_ready = [](bool ready) { return ProcessGroup::Broadcast(ready) != 0; };
+    ProcessGroup::SetCleanup(pokomaru::cli::RemoveTemporaryFiles, pokomaru::cli::kExitUsage);
+    if (group.rank() == 0 && group.ranks() > 1) {
+      std::signal(SIGINT, OnSignalWhileSpread);
+      std::signal(SIGTERM, OnSignalWhileSpread);
+    }
     if (group.rank() != 0) {
       env.writes = false;
       env.progress = false;

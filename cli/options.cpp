@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/plot_options.h"
+#include "cli/preset_file.h"
 #include "cli/sweep_axes.h"
 #include "generated/project_info.h"
 #include "plot/canvas.h"
@@ -124,6 +125,7 @@ std::string_view FormatName(OutputFormat format) {
 
 // The texts CLI11 fills in, read into Options once parsing succeeded.
 struct CommandLine::Bound {
+  std::string preset;  // the --config file's text, read once
   std::string type;
   std::array<std::string, kZenteiEntryCount> premises;
   std::array<CLI::Option*, kZenteiEntryCount> premise_options{};
@@ -203,6 +205,9 @@ std::string Conflict(const Options& o) {
     if (o.command == Command::kSweep && o.sweep_kaiten.empty() && o.sweep_kankin.empty()) {
       return ("sweep needs --kaiten A:B:STEP or --kankin LIST");
     }
+    const SweepAxis axes[] = {{"--kaiten", o.sweep_kaiten.size()},
+                              {"--kankin", o.sweep_kankin.size()}};
+    if (std::string grid = GridTooLarge(axes); !grid.empty()) return grid;
   }
   if (o.history && o.players) {
     return ("--history shows one player's days and cannot go with --players");
@@ -243,7 +248,20 @@ CommandLine::CommandLine()
   app.set_config("--config", "",
                  "read premises and run options from a TOML preset file; options on the "
                  "command line win")
-      ->type_name("FILE");
+      ->type_name("FILE")
+      ->check(CLI::Validator(
+          [this](const std::string& file) -> std::string {
+            try {
+              std::optional<std::string> text = ReadPresetFile(file, interrupted_);
+              preset_interrupted_ = !text;
+              bound_->preset = std::move(text).value_or("");
+            } catch (const std::runtime_error& e) {
+              return e.what();
+            }
+            return "";
+          },
+          ""));
+  app.config_formatter(PresetReading(&bound_->preset));
   app.allow_config_extras(CLI::config_extras_mode::error);
   // Reported below, in the order given (CLI11 lists them last first).
   app.allow_extras();

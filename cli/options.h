@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -104,8 +105,15 @@ class CommandLine {
 
   const Options& options() const { return options_; }
 
+  // Asked between blocks of the preset file; once set, Parse stops reading
+  // it, and preset_interrupted() tells the caller to end the run.
+  void set_interrupted(const std::atomic<int>* interrupted) { interrupted_ = interrupted; }
+  bool preset_interrupted() const { return preset_interrupted_; }
+
  private:
   struct Bound;
+  const std::atomic<int>* interrupted_ = nullptr;
+  bool preset_interrupted_ = false;
   std::unique_ptr<CLI::App> app_;
   std::unique_ptr<Bound> bound_;
   Options options_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <stdexcept>
+#include <string>
 
 #include "engine/numbers.h"
 
@@ -20,7 +21,12 @@ plot::Size ParsePlotSize(std::string_view text) {
     return n;
   };
   if (x == std::string_view::npos) whole({});
-  return {whole(text.substr(0, x)), whole(text.substr(x + 1))};
+  const plot::Size size{whole(text.substr(0, x)), whole(text.substr(x + 1))};
+  if (long{size.width} * size.height > kMaxPlotPixels) {
+    throw std::invalid_argument("'" + std::string(text) + "' is more than " +
+                                std::to_string(kMaxPlotPixels) + " pixels");
+  }
+  return size;
 }
 
 namespace {

@@ -9,7 +9,11 @@
 
 namespace pokomaru::cli {
 
-// "WxH" in pixels, each 100 to 10000.
+// One chart's pixels at most: 64 MB drawn, a few seconds to compress. At
+// 10000 x 10000 a chart took 400 MB and half a minute.
+inline constexpr long kMaxPlotPixels = 16'000'000;
+
+// "WxH" in pixels, each 100 to 10000, together at most kMaxPlotPixels.
 plot::Size ParsePlotSize(std::string_view text);
 
 // A chart's title: the machine type, the key premises as they were played and

@@ -38,6 +38,14 @@ struct Stopped {
 class Outputs {
  public:
   Outputs(const Options& o, std::ostream& out) : out_(&out) {
+    const NamedOutput named[] = {{"-o", o.output},
+                                 {"--summary", o.summary},
+                                 {"--jackpots", o.jackpots},
+                                 {"--bands", o.bands},
+                                 {"--plot", o.plot}};
+    if (const std::string twice = SameFileTwice(named); !twice.empty()) {
+      throw std::invalid_argument(twice);
+    }
     if (!o.output.empty()) {
       main_file_ = std::make_unique<OutputFile>(o.output);
       out_ = &main_file_->stream();
@@ -46,12 +54,17 @@ class Outputs {
     if (!o.summary.empty()) summary_ = std::make_unique<OutputFile>(o.summary);
     if (!o.jackpots.empty()) jackpots_ = std::make_unique<OutputFile>(o.jackpots);
     if (!o.bands.empty()) bands_ = std::make_unique<OutputFile>(o.bands);
+    // The chart is drawn last, but a name it cannot have is found before play.
+    if (!o.plot.empty()) {
+      plot_ = std::make_unique<OutputFile>(o.plot, OutputFile::Writer::kByName);
+    }
   }
 
   std::ostream& main() { return *out_; }
   OutputFile* summary() { return summary_.get(); }
   OutputFile* jackpots() { return jackpots_.get(); }
   OutputFile* bands() { return bands_.get(); }
+  OutputFile* plot() { return plot_.get(); }
 
   // What is complete goes out; a stream that failed is reported.
   void Flush() {
@@ -64,7 +77,8 @@ class Outputs {
 
   void Commit() {
     Flush();
-    for (OutputFile* f : {main_file_.get(), summary_.get(), jackpots_.get(), bands_.get()}) {
+    for (OutputFile* f :
+         {main_file_.get(), summary_.get(), jackpots_.get(), bands_.get(), plot_.get()}) {
       if (f) f->Commit();
     }
   }
@@ -76,6 +90,7 @@ class Outputs {
   std::unique_ptr<OutputFile> summary_;
   std::unique_ptr<OutputFile> jackpots_;
   std::unique_ptr<OutputFile> bands_;
+  std::unique_ptr<OutputFile> plot_;
 };
 
 bool Interrupted(const Environment& env) {
@@ -135,7 +150,9 @@ void PlayDays(const RunSettings& s, Outputs& outputs) {
         PlotTitle(s.premises.genkinki, s.premises.zentei,
                   FormatFigure(static_cast<double>(o.days)) + "日  seed " + std::to_string(s.seed)),
         day_balances};
-    plot::Render(chart, {o.plot_width, o.plot_height}, o.plot);
+    outputs.plot()->WriteByName([&](const std::filesystem::path& file) {
+      plot::Render(chart, {o.plot_width, o.plot_height}, file);
+    });
   }
 }
 
@@ -149,7 +166,8 @@ batch::PlayersRun PlayersRunOf(const Options& o, const Premises& premises, uint6
           .day_balances = !o.bands.empty() || !o.plot.empty()};
 }
 
-void DrawPlayers(const RunSettings& s, uint64_t players, std::span<double> bands) {
+void DrawPlayers(const RunSettings& s, uint64_t players, std::span<double> bands,
+                 OutputFile& file) {
   const Options& o = s.options;
   plot::PlayersChart chart;
   chart.title = PlotTitle(s.premises.genkinki, s.premises.zentei,
@@ -161,7 +179,9 @@ void DrawPlayers(const RunSettings& s, uint64_t players, std::span<double> bands
     chart.bands.push_back({sp.percentiles[0], sp.percentiles[1], sp.percentiles[2],
                            sp.percentiles[3], sp.percentiles[4], sp.mean});
   }
-  plot::Render(chart, {o.plot_width, o.plot_height}, o.plot);
+  file.WriteByName([&](const std::filesystem::path& name) {
+    plot::Render(chart, {o.plot_width, o.plot_height}, name);
+  });
 }
 
 void PlayPlayers(const RunSettings& s, Outputs& outputs) {
@@ -199,7 +219,7 @@ void PlayPlayers(const RunSettings& s, Outputs& outputs) {
   progress.Finish();
   writer.End(balances, per_hour);
   WriteSummary(outputs.summary(), s.run, PlayersSummary(balances, per_hour));
-  if (!o.plot.empty()) DrawPlayers(s, run.players, bands);
+  if (!o.plot.empty()) DrawPlayers(s, run.players, bands, *outputs.plot());
   if (OutputFile* file = outputs.bands()) {
     RecordWriter band_writer = BandWriter(file->stream(), o.format);
     WriteBands(band_writer, s.run, run.players, bands);
@@ -267,8 +287,11 @@ int PlayShare(const Options& o, const Premises& premises, uint64_t seed, const E
 // The command line read, or the exit status of one that was answered
 // (--help, --version) or refused.
 std::optional<int> ParseArguments(CommandLine& command_line, std::span<const std::string> args,
-                                  std::ostream& out, std::ostream& err) {
+                                  std::ostream& out, std::ostream& err, const Environment& env) {
+  command_line.set_interrupted(env.interrupted);
   const CommandLine::Result parsed = command_line.Parse(args);
+  // A signal while the preset was read: nothing has started.
+  if (command_line.preset_interrupted()) return kExitSignalBase + env.interrupted->load();
   switch (parsed.outcome) {
     case CommandLine::Outcome::kError:
       err << "pokosim: " << parsed.text << '\n';
@@ -307,7 +330,8 @@ void Play(const Options& o, const Premises& premises, uint64_t seed, std::ostrea
                          .progress = env.progress,
                          .threads = o.threads.value_or(env.cores),
                          .interrupted = env.interrupted,
-                         .run_points = env.run_points};
+                         .run_points = env.run_points,
+                         .plot = outputs.plot()};
       RunAnalysis(o, premises, run, seed, io);
       StopIfInterrupted(env);
     } else if (o.players) {
@@ -352,7 +376,7 @@ int FailureStatus(const std::exception_ptr& failure, std::ostream& err) {
 int RunPokosim(std::span<const std::string> args, std::ostream& out, std::ostream& err,
                const Environment& env) {
   CommandLine command_line;
-  if (const std::optional<int> status = ParseArguments(command_line, args, out, err)) {
+  if (const std::optional<int> status = ParseArguments(command_line, args, out, err, env)) {
     return *status;
   }
   const Options& o = command_line.options();

@@ -1,5 +1,6 @@
 #include "cli/sweep_axes.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -8,9 +9,7 @@
 namespace pokomaru::cli {
 namespace {
 
-// More points than any sweep is worth playing; a typo like 20:36:0.0001
-// should be an error, not a night's run.
-constexpr double kMaxPoints = 10000;
+constexpr double kMaxPoints = kMaxSweepPoints;
 
 double Number(std::string_view text, std::string_view what) {
   double x = 0;
@@ -53,6 +52,10 @@ std::vector<double> ParseSteps(std::string_view text) {
 }
 
 std::vector<double> ParseList(std::string_view text) {
+  // Counted before anything is kept, so that a huge list costs no memory.
+  if (static_cast<double>(std::count(text.begin(), text.end(), ',')) >= kMaxPoints) {
+    throw std::invalid_argument("more than 10000 values");
+  }
   std::vector<double> values;
   for (std::string_view part : Split(text, ',')) values.push_back(Number(part, "value"));
   if (values.size() > kMaxPoints) throw std::invalid_argument("more than 10000 values");
@@ -67,6 +70,22 @@ double ParseShare(std::string_view text) {
     throw std::invalid_argument("'" + std::string(text) + "' is not a share from 0 to 1");
   }
   return x == 0 ? 0.0 : x;  // no "-0" in the run's record
+}
+
+std::string GridTooLarge(std::span<const SweepAxis> axes) {
+  std::string names;
+  uint64_t points = 1;
+  bool over = false;
+  for (const SweepAxis& axis : axes) {
+    if (axis.values == 0) continue;
+    names += (names.empty() ? "" : " x ") + std::string(axis.option) + " (" +
+             std::to_string(axis.values) + (axis.values == 1 ? " value)" : " values)");
+    // Each factor is checked before it multiplies, so the product never wraps.
+    over = over || axis.values > kMaxSweepPoints || points * axis.values > kMaxSweepPoints;
+    if (!over) points *= axis.values;
+  }
+  if (!over) return {};
+  return "sweep: " + names + " make more than " + std::to_string(kMaxSweepPoints) + " points";
 }
 
 std::string PremiseText(double value) {

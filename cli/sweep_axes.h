@@ -1,10 +1,27 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace pokomaru::cli {
+
+// More points than any sweep is worth playing, all axes together; a typo
+// like 20:36:0.0001 should be an error, not a night's run.
+inline constexpr uint64_t kMaxSweepPoints = 10000;
+
+// One swept premise: its option and how many values it takes.
+struct SweepAxis {
+  std::string_view option;
+  std::size_t values = 0;
+};
+
+// "sweep: --kaiten (101 values) x --kankin (100 values) make more than 10000
+// points" when the grid of all `axes` is larger than kMaxSweepPoints; empty
+// otherwise. Axes with no values are not swept.
+std::string GridTooLarge(std::span<const SweepAxis> axes);
 
 // "A:B:STEP": A, A + STEP, ... up to B, B included when a step lands on it
 // (within a millionth of a step, so 0.1 steps do not lose their last point).

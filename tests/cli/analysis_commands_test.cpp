@@ -354,5 +354,52 @@ TEST(SweepCommandTest, ASignalStopsTheDaysAndWritesNothing) {
   EXPECT_TRUE(r.out.empty()) << r.out;
 }
 
+// The bound is on the grid, all axes together: each axis alone is allowed.
+TEST(SweepCommandTest, GridOfMoreThanTenThousandPointsIsRefusedNamingItsAxes) {
+  const auto list = [](int n) {
+    std::string text;
+    for (int i = 0; i < n; ++i) text += (i ? "," : "") + std::to_string(2 + i * 0.0001);
+    return text;
+  };
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"sweep", "--kaiten", "1:1000:0.1", "--kankin", list(10000)},
+       "pokosim: sweep: --kaiten (9991 values) x --kankin (10000 values) make more than 10000 "
+       "points"},
+      {{"sweep", "--kaiten", "20:120:1", "--kankin", list(100)},
+       "pokosim: sweep: --kaiten (101 values) x --kankin (100 values) make more than 10000 "
+       "points"},
+  };
+  for (const Case& c : cases) {
+    const RunOutput r = Pokosim(c.args);
+    EXPECT_EQ(r.status, kExitUsage);
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err.substr(0, 300);
+  }
+  EXPECT_EQ(
+      Pokosim({"sweep", "--kaiten", "20:119:1", "--kankin", list(100), "--print-config"}).status,
+      0);
+}
+
+// The grid's set-up stops checking points once a signal came (the last point
+// here is refused), and the days stop before the first.
+TEST(SweepCommandTest, ASignalDuringSetUpStopsBeforeAnyDay) {
+  const std::atomic<int> interrupted{15};
+  bool stopped = false;
+  Environment env;
+  env.interrupted = &interrupted;
+  env.run_points = [&](const batch::PointsRun& run, const batch::Control& control) {
+    stopped = control.stop && control.stop();
+    return std::vector<batch::DaySums>(run.points.size());
+  };
+  std::ostringstream out, err;
+  const std::vector<std::string> args = {"sweep", "--kaiten", "20,25,0", "-s", "1"};
+  EXPECT_EQ(RunPokosim(args, out, err, env), kExitSignalBase + 15) << err.str();
+  EXPECT_TRUE(stopped);
+  EXPECT_EQ(out.str(), "");
+}
+
 }  // namespace
 }  // namespace pokomaru::cli::test

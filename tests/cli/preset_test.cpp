@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <atomic>
+#include <csignal>
 
 #include <fstream>
 #include <string>
@@ -75,6 +79,49 @@ TEST(Preset, BadEntriesAreRefusedWithTheirName) {
     ASSERT_EQ(lines.size(), 1u) << r.err;
     EXPECT_NE(lines[0].find(c.named), std::string::npos) << lines[0];
   }
+}
+
+// Nothing but a regular file of at most 1 MiB is read: a device or a pipe
+// would be read without end (or wait for a writer), a huge file for minutes.
+TEST(Preset, OnlyASmallRegularFileIsRead) {
+  TempDir dir;
+  const std::string fifo = dir / "preset.fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", dir.path() / "link.toml");
+  Write(dir / "huge.toml", "# " + std::string(1 << 20, 'x') + "\ndays = 3\n");
+  Write(dir / "long.toml", "days = 3\n[" + std::string(5000, 'a') + "]\n");
+  std::string text;
+  while (text.size() < (1 << 20) - 4096) text += "#" + std::string(4095, 'x') + "\n";
+  text += "days = 3\n";
+  Write(dir / "edge.toml", text + std::string((1 << 20) - text.size() - 1, '#') + "\n");
+  struct Case {
+    std::string file;
+    std::string message;
+  };
+  for (const Case& c :
+       {Case{"/dev/zero", "is not a regular file"}, Case{"/dev/urandom", "is not a regular file"},
+        Case{fifo, "is not a regular file"}, Case{dir / "link.toml", "is not a regular file"},
+        Case{dir / "huge.toml", "is larger than 1 MiB"},
+        Case{dir / "long.toml", "line 2 is longer than 4096 bytes"}}) {
+    const auto r = Pokosim({"--config", c.file});
+    EXPECT_EQ(r.status, 2) << c.file;
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("pokosim: --config: " + c.file + " " + c.message), std::string::npos)
+        << r.err;
+  }
+  const auto edge = Pokosim({"--config", dir / "edge.toml", "-s", "1", "-f", "csv"});
+  EXPECT_EQ(edge.status, 0) << edge.err;
+  EXPECT_EQ(Lines(edge.out).size(), 4u);
+}
+
+TEST(Preset, ASignalWhileReadingEndsTheRunBeforePlay) {
+  TempDir dir;
+  Write(dir / "preset.toml", "days = 3\n");
+  const std::atomic<int> interrupted{SIGTERM};
+  const auto r = Pokosim({"--config", dir / "preset.toml"}, 1, &interrupted);
+  EXPECT_EQ(r.status, 128 + SIGTERM);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "");
 }
 
 }  // namespace

@@ -46,10 +46,12 @@ TEST(SweepOptionsTest, PlotSizeIsWidthByHeight) {
   const plot::Size s = ParsePlotSize("1200x600");
   EXPECT_EQ(s.width, 1200);
   EXPECT_EQ(s.height, 600);
-  for (const char* text :
-       {"1200", "1200x", "x600", "99x600", "1200x10001", "12OOx600", "-800x500"}) {
+  for (const char* text : {"1200", "1200x", "x600", "99x600", "1200x10001", "12OOx600", "-800x500",
+                           "10000x10000", "4001x4000", "10000x1601"}) {
     EXPECT_THROW(ParsePlotSize(text), std::invalid_argument) << text;
   }
+  EXPECT_EQ(ParsePlotSize("4000x4000").width, 4000);
+  EXPECT_EQ(ParsePlotSize("10000x1600").height, 1600);
 }
 
 void ExpectParts(const std::string& title, std::initializer_list<const char*> parts) {

@@ -3,13 +3,19 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPointer>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrl>
+#include <QVariant>
 #include <QWidget>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -36,22 +42,24 @@ TEST(HelpViewer, LooksInTheFoldersInOrder) {
   EXPECT_TRUE(FindDataFile("POKO.HLP", {empty.path()}).isEmpty());
 }
 
-TEST(HelpViewer, ProgramFolderComesFirstThenTheWorkingFolderThenTheDataFolders) {
+TEST(HelpViewer, ProgramFolderComesFirstThenTheDataFoldersNeverTheWorkingFolder) {
   QTemporaryDir working;
+  Write(working.filePath("POKO.HLP"), "<html><title>planted</title></html>");
   const QString before = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(working.path()));
   const QStringList folders = HelpFolders();
   QDir::setCurrent(before);
-  ASSERT_GE(folders.size(), 4);
+  ASSERT_GE(folders.size(), 3);
   const QString program = QCoreApplication::applicationDirPath();
   EXPECT_EQ(folders[0].toStdString(), program.toStdString());
-  EXPECT_EQ(QDir(folders[1]).canonicalPath().toStdString(),
-            QDir(working.path()).canonicalPath().toStdString());
   // An installed copy keeps its manual in the share folder beside bin/.
   const QString installed = QDir::cleanPath(program + "/../share/pokomaru");
-  EXPECT_EQ(folders[2].toStdString(), installed.toStdString());
+  EXPECT_EQ(folders[1].toStdString(), installed.toStdString());
   for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::AppDataLocation)) {
-    EXPECT_GT(folders.indexOf(data), 2) << data.toStdString();
+    EXPECT_GT(folders.indexOf(data), 1) << data.toStdString();
+  }
+  for (const QString& folder : folders) {
+    EXPECT_NE(QDir(folder).canonicalPath(), QDir(working.path()).canonicalPath());
   }
 }
 
@@ -66,6 +74,82 @@ TEST(HelpViewer, ShowsTheManualBesideTheProgramAtItsContents) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(topic))) << topic;
   }
   EXPECT_FALSE(viewer.windowTitle().isEmpty());
+}
+
+// A manual that is not the one installed: what it may make the viewer load.
+class HostileManual : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(QDir(folder_.path()).mkdir("manual"));
+    manual_ = folder_.filePath("manual");
+    QImage picture(8, 8, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(manual_ + "/inside.png"));
+    ASSERT_TRUE(picture.save(folder_.filePath("outside.png")));
+  }
+  void WriteManual(const QByteArray& html) {
+    QFile file(manual_ + "/POKO.HLP");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(html);
+  }
+  // A picture as the document holds it, loaded by whatever way it takes.
+  QImage Picture(HelpBrowser& browser, const QString& name) {
+    const QUrl url = QUrl::fromLocalFile(manual_ + "/").resolved(QUrl(name));
+    return browser.document()->resource(QTextDocument::ImageResource, url).value<QImage>();
+  }
+  QVariant Load(HelpBrowser& browser, int type, const QString& name) {
+    return browser.loadResource(type, QUrl(name));
+  }
+
+  QTemporaryDir folder_;
+  QString manual_;
+};
+
+TEST_F(HostileManual, LoadsNothingFromOutsideItsFolderAndNoSpecialFile) {
+  ASSERT_EQ(mkfifo(QFile::encodeName(manual_ + "/pipe.png").constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link(folder_.filePath("outside.png"), manual_ + "/link.png"));
+  ASSERT_TRUE(QFile::link("/dev/zero", manual_ + "/zero.png"));
+  WriteManual(
+      "<html><body><p>manual</p><img src=\"inside.png\"><img src=\"/dev/zero\">"
+      "<img src=\"../outside.png\"><img src=\"pipe.png\"><img src=\"zero.png\">"
+      "</body></html>");
+  HelpViewer viewer({manual_});
+  ASSERT_TRUE(viewer.OpenContents(kHelpFileName));
+  EXPECT_TRUE(viewer.browser()->toPlainText().contains("manual"));
+  HelpBrowser& browser = *static_cast<HelpBrowser*>(viewer.browser());
+  EXPECT_FALSE(Picture(browser, "inside.png").isNull());
+  for (const char* name : {"/dev/zero", "file:///dev/zero", "../outside.png", "link.png",
+                           "pipe.png", "zero.png", "/etc/passwd", "qrc:/windows/icon_main.svg",
+                           "data:image/png;base64,AAAA", "http://example.invalid/a.png"}) {
+    EXPECT_TRUE(Picture(browser, name).isNull()) << name;
+    EXPECT_TRUE(Load(browser, QTextDocument::ImageResource, name).value<QImage>().isNull()) << name;
+  }
+  const QString page = Load(browser, QTextDocument::HtmlResource, "/etc/passwd").toString();
+  EXPECT_TRUE(page.contains("表示できません")) << page.toStdString();
+}
+
+TEST_F(HostileManual, APageTooLargeOrTooDeepIsNotLaidOut) {
+  struct Case {
+    QByteArray html;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {QByteArray("<div>").repeated(200000), "入れ子が深すぎます"},
+      {QByteArray("<p>x").repeated(30000), "タグが多すぎます"},
+      {"<p>" + QByteArray(2 << 20, 'x'), "大きすぎます"},
+  };
+  for (const Case& c : cases) {
+    WriteManual(c.html);
+    HelpViewer viewer({manual_});
+    ASSERT_TRUE(viewer.OpenContents(kHelpFileName));
+    const QString text = viewer.browser()->toPlainText();
+    EXPECT_TRUE(text.contains("表示できません")) << text.left(200).toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8(c.reason))) << text.left(200).toStdString();
+  }
+  // The manual itself is well within every limit.
+  QFile installed(QDir(QStringLiteral(POKOMARU_PROGRAM_DIR)).filePath("POKO.HLP"));
+  ASSERT_TRUE(installed.open(QIODevice::ReadOnly));
+  EXPECT_EQ(HelpPageRefusal(installed.readAll()), QString());
 }
 
 TEST(HelpViewer, AMissingFileIsReportedInTheViewer) {

@@ -2,14 +2,17 @@
 // the preset file that any --config reads, the rest are the arguments.
 // Any arguments go through the parser. A refused command line exits 2 with
 // a message and writes nothing. An accepted one runs as the whole program
-// (premise check, play, output) with its length pinned to two days, at most
-// three players on two threads, and every file it names moved into a folder
-// of the fuzzer's own: it exits 0, or 2 for refused premises or a fault in
-// play, and each stream and file it writes is correct in its format, every
-// figure finite and every count non-negative. --print-config writes a preset
+// (premise check, play, output; border and sweep too) with its length pinned
+// to two days, at most three players on two threads, a sweep to at most three
+// values an axis, a chart to at most 320 x 240 pixels, and every file it
+// names moved into a folder of the fuzzer's own: it exits 0, or 2 for refused
+// premises or a fault in play, each stream and file it writes is correct in
+// its format, every figure finite and every count non-negative, the chart is
+// a PNG or SVG, and no temporary file is left. --print-config writes a preset
 // that reads back to the same options.
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -27,7 +30,9 @@
 #include "cli/options.h"
 #include "cli/pokosim.h"
 #include "cli/premises.h"
+#include "cli/sweep_axes.h"
 #include "fuzz_check.h"
+#include "plot/canvas.h"
 
 namespace {
 
@@ -60,7 +65,13 @@ const std::set<std::string, std::less<>> kCounts = {"day",
                                                     "se",
                                                     "spins_per_first_hit"};
 // CSV columns that hold words rather than figures.
-const std::set<std::string, std::less<>> kTextColumns = {"time", "kakuhen", "symbol", "type"};
+const std::set<std::string, std::less<>> kTextColumns = {"time", "kakuhen", "symbol", "type",
+                                                         "figure"};
+// Figures that a run too short to estimate, or a closed form that does not
+// exist, leave empty.
+const std::set<std::string, std::less<>> kMayBeEmpty = {
+    "closed_form",        "simulated",          "simulated_lo", "simulated_hi",
+    "balance_per_day_lo", "balance_per_day_hi", "per_hour_lo",  "per_hour_hi"};
 
 const fs::path& Folder() {
   static const fs::path folder = [] {
@@ -145,6 +156,7 @@ void CheckCsv(const std::string& text) {
                header.size(), line.c_str());
     for (std::size_t i = 0; i < fields.size(); ++i) {
       double x = 0;
+      if (fields[i].empty() && kMayBeEmpty.contains(header[i])) continue;
       if (IsNumber(fields[i], x)) {
         CheckFigure(header[i], x);
       } else {
@@ -205,9 +217,24 @@ std::vector<std::string> WithPreset(const std::vector<std::string>& args, const 
 
 // The parsed options as a command line of their own, the run made short and
 // its files moved into the fuzzer's folder.
+// A swept axis cut to its first, middle and last values.
+std::string AxisValues(const std::vector<double>& values) {
+  std::vector<double> kept = values;
+  if (kept.size() > 3) kept = {values.front(), values[values.size() / 2], values.back()};
+  std::string text;
+  for (double v : kept) text += (text.empty() ? "" : ",") + pokomaru::cli::PremiseText(v);
+  return text;
+}
+
 std::vector<std::string> Pinned(const Options& o) {
-  std::vector<std::string> args = {std::string("--type=") +
-                                   (o.genkinki == pokomaru::kCashMachine ? "cash" : "cr")};
+  std::vector<std::string> args;
+  if (o.command == pokomaru::cli::Command::kBorder) args.emplace_back("border");
+  if (o.command == pokomaru::cli::Command::kSweep) {
+    args.emplace_back("sweep");
+    if (!o.sweep_kaiten.empty()) args.push_back("--kaiten=" + AxisValues(o.sweep_kaiten));
+    if (!o.sweep_kankin.empty()) args.push_back("--kankin=" + AxisValues(o.sweep_kankin));
+  }
+  args.push_back(std::string("--type=") + (o.genkinki == pokomaru::kCashMachine ? "cash" : "cr"));
   for (std::size_t i = 0; i < o.premises.size(); ++i) {
     if (o.premises[i]) {
       args.push_back("--" + std::string(pokomaru::cli::kPremiseOptions[i]) + "=" + *o.premises[i]);
@@ -227,6 +254,12 @@ std::vector<std::string> Pinned(const Options& o) {
   file(o.summary, "--summary", "summary.json");
   file(o.jackpots, "--jackpots", "jackpots");
   file(o.bands, "--bands", "bands");
+  if (!o.plot.empty()) {
+    const bool svg = pokomaru::plot::FormatOf(o.plot) == pokomaru::plot::Format::kSvg;
+    file(o.plot, "--plot", svg ? "chart.svg" : "chart.png");
+    args.push_back("--plot-size=" + std::to_string(std::min(o.plot_width, 320)) + "x" +
+                   std::to_string(std::min(o.plot_height, 240)));
+  }
   return args;
 }
 
@@ -287,12 +320,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CommandLine again;
   FUZZ_CHECK(again.Parse(pinned).outcome == CommandLine::Outcome::kRun,
              "the options as a command line of their own are refused");
-  for (const char* name : {"records", "summary.json", "jackpots", "bands"}) {
+  for (const char* name :
+       {"records", "summary.json", "jackpots", "bands", "chart.png", "chart.svg"}) {
     fs::remove(Folder() / name);
   }
   std::ostringstream out;
   std::ostringstream err;
   const int status = pokomaru::cli::RunPokosim(pinned, out, err, Env());
+  for (const auto& entry : fs::directory_iterator(Folder())) {
+    const std::string name = entry.path().filename().string();
+    FUZZ_CHECK(name.find(".part") == std::string::npos, "left behind: %s", name.c_str());
+  }
   FUZZ_CHECK(status == 0 || status == pokomaru::cli::kExitUsage, "exit status %d: %s", status,
              err.str().c_str());
   if (status != 0) {
@@ -317,5 +355,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!o.summary.empty()) CheckJson(ReadFile(Folder() / "summary.json"));
   if (!o.jackpots.empty()) CheckFormat(o.format, ReadFile(Folder() / "jackpots"));
   if (!o.bands.empty()) CheckFormat(o.format, ReadFile(Folder() / "bands"));
+  if (!o.plot.empty()) {
+    const std::string png = ReadFile(Folder() / "chart.png");
+    const std::string svg = ReadFile(Folder() / "chart.svg");
+    FUZZ_CHECK(png.starts_with("\x89PNG\r\n\x1a\n") || svg.starts_with("<?xml"),
+               "no chart was drawn");
+  }
   return 0;
 }

@@ -39,17 +39,15 @@ QString MissingFilePage(const QString& name, const QStringList& folders) {
 }  // namespace
 
 QStringList HelpFolders() {
+  // Never the working folder: a file left there would replace the manual.
   QStringList folders = DataFolders();
-  // A help file named without a folder is also looked for in the working
-  // folder, right after the program's own.
-  folders.insert(1, QDir::currentPath());
   folders << QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
   folders.removeDuplicates();
   return folders;
 }
 
 HelpViewer::HelpViewer(QStringList folders, QWidget* owner)
-    : QWidget(owner), folders_(std::move(folders)), browser_(new QTextBrowser(this)) {
+    : QWidget(owner), folders_(std::move(folders)), browser_(new HelpBrowser(this)) {
   setWindowFlag(Qt::Window);
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("help"));
@@ -96,8 +94,7 @@ bool HelpViewer::OpenContents(const QString& name) {
     setWindowTitle(QString::fromUtf8(kViewerTitle));
     return false;
   }
-  // The file's name says nothing of its format: it is HTML.
-  browser_->setSource(QUrl::fromLocalFile(file_), QTextDocument::HtmlResource);
+  browser_->ShowManual(file_);
   browser_->clearHistory();
   // Asked again for a file it already shows, it goes back to the top.
   browser_->verticalScrollBar()->setValue(0);

@@ -4,8 +4,9 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "ui/dialogs/help_browser.h"
+
 class QLabel;
-class QTextBrowser;
 
 namespace pokomaru {
 
@@ -13,8 +14,8 @@ namespace pokomaru {
 inline constexpr const char* kHelpFileName = "POKO.HLP";
 
 // Where the viewer looks for a help file named without a folder, in order:
-// the program's folder, the working folder, the program's installed data
-// folders, then the desktop's data folders.
+// the program's folder, the program's installed data folders, then the
+// desktop's data folders; never the working folder.
 QStringList HelpFolders();
 
 // A small help viewer: shows an HTML help file from its contents page and
@@ -33,7 +34,7 @@ class HelpViewer final : public QWidget {
  private:
   QStringList folders_;
   QString file_;
-  QTextBrowser* browser_;
+  HelpBrowser* browser_;
 };
 
 }  // namespace pokomaru

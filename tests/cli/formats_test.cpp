@@ -5,10 +5,12 @@
 
 #include <charconv>
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "batch/statistics.h"
+#include "cli/record_writer.h"
 #include "cli_test_support.h"
 
 namespace pokomaru::cli {
@@ -133,6 +135,36 @@ TEST_P(FormatsTest, CsvJsonLinesAndJsonHoldTheSameRecords) {
 
 INSTANTIATE_TEST_SUITE_P(Streams, FormatsTest, testing::ValuesIn(kStreams),
                          [](const auto& info) { return info.param.kind; });
+
+// A text field carrying CSV's own characters comes back whole through a
+// strict reader: quoted, with its quotes doubled.
+TEST(CsvText, QuotesOnlyWhatNeedsIt) {
+  struct Case {
+    std::string text;
+    std::string field;  // as written
+  };
+  const Case cases[] = {
+      {"印篭", "印篭"},
+      {"a,b", "\"a,b\""},
+      {"say \"hi\"", "\"say \"\"hi\"\"\""},
+      {"\"", "\"\"\"\""},
+      {"two\nlines", "\"two\nlines\""},
+      {"", ""},
+  };
+  constexpr Column kColumns[] = {{"text", 8}, {"n", 4}};
+  for (const Case& c : cases) {
+    std::ostringstream out;
+    RecordWriter writer(out, OutputFormat::kCsv, "texts", kColumns);
+    writer.Begin(nlohmann::ordered_json::object());
+    const Cell row[] = {Cell::Text(c.text), Cell::Count(7)};
+    writer.Row(row);
+    writer.End(nullptr);
+    EXPECT_EQ(out.str(), "text,n\n" + c.field + ",7\n") << c.text;
+    const auto table = ReadCsv(out.str());
+    ASSERT_EQ(table.rows.size(), 1U) << c.text;
+    EXPECT_EQ(table.rows[0], (std::vector<std::string>{c.text, "7"}));
+  }
+}
 
 TEST(SummaryFile, HoldsTheRunAndTheDocumentsSummary) {
   for (const std::vector<std::string>& args :

@@ -43,6 +43,10 @@ struct Wrap {
   int after_wrap;  // its left one tick later
 };
 
+void PrintTo(const Wrap& c, std::ostream* os) {
+  *os << "tpp " << c.tpp << " cyclist " << c.cyclist;
+}
+
 class CyclistWrap : public ::testing::TestWithParam<Wrap> {};
 
 // With r fixed at 0.75 a cyclist moves 150 twips a tick: 10 pixels at 15

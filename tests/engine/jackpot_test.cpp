@@ -35,7 +35,7 @@ TEST(ApplyEigyo, EachBusinessFormDecidesWhetherTheBallsStay) {
       {7, 12, false, 0, Hold::kKeep},     {8, 3, false, 0, Hold::kMuseigen},
       {8, 6, false, 1, Hold::kExchange},  {8, 1, false, 0, Hold::kKeep},
       {8, 2, true, 0, Hold::kKeep},       {8, 11, false, 1, Hold::kKeep},
-      {8, 11, false, 0, Hold::kExchange},
+      {8, 11, false, 0, Hold::kExchange}, {5, 6, false, 1, Hold::kKeep},
   };
   for (const Case& c : cases) {
     ScriptedSim s;

@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -25,6 +26,34 @@ struct ReadingCase {
   std::string_view text;
   double expected;
 };
+
+// The text on one line with its control bytes escaped, for the test's name.
+std::string Shown(std::string_view text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    switch (c) {
+      case '\t':
+        out += "\\t";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\0':
+        out += "\\0";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out + '"';
+}
+
+void PrintTo(const ReadingCase& c, std::ostream* os) {
+  *os << Shown(c.text) << " reads " << c.expected;
+}
 
 class LeadingNumberTest : public testing::TestWithParam<ReadingCase> {};
 
@@ -87,14 +116,22 @@ TEST(LeadingNumber, LongMantissasAreReadWhole) {
 
 TEST(LeadingNumber, PeriodIsTheDecimalPointWhateverTheLocale) {
   int tried = 0;
-  for (const char* name : {"de_DE.UTF-8", "de_DE", "fr_FR.UTF-8", "ja_JP.UTF-8"}) {
+  for (const char* name : {"de_DE.UTF-8", "de_DE", "fr_FR.UTF-8", "fr_FR"}) {
     if (std::setlocale(LC_ALL, name) == nullptr) continue;
+    // Only a locale that writes a comma before the decimals shows anything.
+    if (std::string_view(std::localeconv()->decimal_point) != ",") continue;
     ++tried;
     EXPECT_EQ(ReadLeadingNumber("2.27"), 2.27) << name;
     EXPECT_EQ(ReadLeadingNumber("2,27"), 2.0) << name;
   }
   std::setlocale(LC_ALL, "C");
-  if (tried == 0) GTEST_SKIP() << "no comma-decimal locale installed";
+  if (tried > 0) return;
+  // The test command installs one and asks for it, so that a missing locale
+  // fails there instead of passing unseen.
+  if (std::getenv("POKOMARU_REQUIRE_LOCALES") != nullptr) {
+    FAIL() << "no comma-decimal locale (de_DE.UTF-8, fr_FR.UTF-8) installed";
+  }
+  GTEST_SKIP() << "no comma-decimal locale installed";
 }
 
 TEST(LeadingFloat, RoundsToTheNearestFloat) {
@@ -229,6 +266,13 @@ struct EntryCase {
   std::string_view text;
   Messages messages;
 };
+
+void PrintTo(const EntryCase& c, std::ostream* os) {
+  static constexpr const char* kNames[kZenteiEntryCount] = {
+      "kakuritu", "dedama", "kakuhenritu", "limiter",     "kaiten",   "jikan",
+      "kankin",   "giveup", "eigyo",       "timeservice", "hakokisei"};
+  *os << kNames[c.entry] << ' ' << Shown(c.text);
+}
 
 class ZenteicheckEntryTest : public testing::TestWithParam<EntryCase> {};
 

@@ -18,32 +18,41 @@ bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
+// The end of the digits from i on.
+std::size_t SkipDigits(const std::string& s, std::size_t i) {
+  while (i < s.size() && IsDigit(s[i])) ++i;
+  return i;
+}
+
+std::size_t SkipSign(const std::string& s, std::size_t i) {
+  return i < s.size() && (s[i] == '+' || s[i] == '-') ? i + 1 : i;
+}
+
+// The exponent that follows the mantissa ending at i, as "e<digits>", or ""
+// when its letter has no digits after it.
+std::string ExponentAt(const std::string& s, std::size_t i) {
+  if (i >= s.size() || std::string_view("EeDd").find(s[i]) == std::string_view::npos) return "";
+  const std::size_t exp_begin = SkipSign(s, i + 1);
+  const std::size_t end = SkipDigits(s, exp_begin);
+  return end > exp_begin ? "e" + s.substr(i + 1, end - i - 1) : "";
+}
+
 // The number the text begins with, in C syntax, or "" when there is none.
 std::string NumberPrefix(std::string_view text) {
   std::string s;
   for (char c : text) {
     if (c != ' ' && c != '\t' && c != '\n') s.push_back(c);
   }
-  std::size_t i = 0;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-  const std::size_t int_begin = i;
-  while (i < s.size() && IsDigit(s[i])) ++i;
+  const std::size_t int_begin = SkipSign(s, 0);
+  std::size_t i = SkipDigits(s, int_begin);
   bool digits = i > int_begin;
   if (i < s.size() && s[i] == '.') {
-    const std::size_t frac_begin = ++i;
-    while (i < s.size() && IsDigit(s[i])) ++i;
+    const std::size_t frac_begin = i + 1;
+    i = SkipDigits(s, frac_begin);
     digits = digits || i > frac_begin;
   }
   if (!digits) return "";
-  std::string number = s.substr(0, i);
-  if (i < s.size() && std::string_view("EeDd").find(s[i]) != std::string_view::npos) {
-    std::size_t j = i + 1;
-    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
-    const std::size_t exp_begin = j;
-    while (j < s.size() && IsDigit(s[j])) ++j;
-    if (j > exp_begin) number += "e" + s.substr(i + 1, j - i - 1);
-  }
-  return number;
+  return s.substr(0, i) + ExponentAt(s, i);
 }
 
 }  // namespace

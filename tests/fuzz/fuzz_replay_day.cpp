@@ -59,10 +59,7 @@ class History final : public pokomaru::EngineView {
 };
 
 bool HoldsDay(const pokomaru::RirekiTable& table, double d) {
-  for (float day : table.Days()) {
-    if (day == d) return true;
-  }
-  return false;
+  return std::ranges::any_of(table.Days(), [d](float day) { return day == d; });
 }
 
 void CheckReplay(History& h, double d) {

@@ -20,7 +20,7 @@ using pokomaru::DigitalDisplay;
 
 class NoMessages final : public pokomaru::MessagePort {
  public:
-  pokomaru::MessageAnswer Show(const pokomaru::MessageBox&) override {
+  pokomaru::MessageAnswer Show(const pokomaru::MessageBox& /*box*/) override {
     return pokomaru::MessageAnswer::kNo;
   }
 };

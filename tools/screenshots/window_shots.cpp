@@ -21,7 +21,7 @@ namespace {
 
 class NoMessages final : public pokomaru::MessagePort {
  public:
-  pokomaru::MessageAnswer Show(const pokomaru::MessageBox&) override {
+  pokomaru::MessageAnswer Show(const pokomaru::MessageBox& /*box*/) override {
     return pokomaru::MessageAnswer::kNo;
   }
 };

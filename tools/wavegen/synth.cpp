@@ -72,7 +72,9 @@ Samples Tone(double hz, double seconds, const Voice& voice, double to_hz) {
     }
     // sin(k x) by the Chebyshev recurrence: one sine and one cosine per sample.
     const double twice_cos = 2.0 * std::cos(phase);
-    double previous = 0.0, current = std::sin(phase), sum = 0.0;
+    double previous = 0.0;
+    double current = std::sin(phase);
+    double sum = 0.0;
     for (double a : amplitudes) {
       sum += a * current;
       const double next = twice_cos * current - previous;
@@ -107,7 +109,9 @@ Samples Bell(double hz, double seconds, double decay) {
 }
 
 Biquad Biquad::LowPass(double hz, double q) {
-  const double w = kTwoPi * hz / kSampleRate, alpha = std::sin(w) / (2.0 * q), c = std::cos(w);
+  const double w = kTwoPi * hz / kSampleRate;
+  const double alpha = std::sin(w) / (2.0 * q);
+  const double c = std::cos(w);
   const double a0 = 1.0 + alpha;
   Biquad f;
   f.b0_ = (1.0 - c) / 2.0 / a0;
@@ -119,7 +123,9 @@ Biquad Biquad::LowPass(double hz, double q) {
 }
 
 Biquad Biquad::HighPass(double hz, double q) {
-  const double w = kTwoPi * hz / kSampleRate, alpha = std::sin(w) / (2.0 * q), c = std::cos(w);
+  const double w = kTwoPi * hz / kSampleRate;
+  const double alpha = std::sin(w) / (2.0 * q);
+  const double c = std::cos(w);
   const double a0 = 1.0 + alpha;
   Biquad f;
   f.b0_ = (1.0 + c) / 2.0 / a0;
@@ -131,7 +137,9 @@ Biquad Biquad::HighPass(double hz, double q) {
 }
 
 Biquad Biquad::BandPass(double hz, double q) {
-  const double w = kTwoPi * hz / kSampleRate, alpha = std::sin(w) / (2.0 * q), c = std::cos(w);
+  const double w = kTwoPi * hz / kSampleRate;
+  const double alpha = std::sin(w) / (2.0 * q);
+  const double c = std::cos(w);
   const double a0 = 1.0 + alpha;
   Biquad f;
   f.b0_ = alpha / a0;

@@ -20,7 +20,7 @@ std::vector<double> RunningTotal(const std::vector<double>& days) {
   return total;
 }
 
-std::vector<LegendEntry> Legend() {
+std::vector<LegendEntry> DaysLegend() {
   return {{"累計収支", Swatch::kLine, kTotal},
           {"日別収支 (勝ち)", Swatch::kBox, kGain},
           {"日別収支 (負け)", Swatch::kBox, kLoss}};
@@ -40,7 +40,7 @@ DaysAxes Layout(const DaysChart& chart, Size size) {
   // The days' bars on an axis of their own: on the running total's they are
   // a thin seam once the total has run far from zero.
   const double s = Scale(size);
-  const Rect area = PlotArea(size, LegendRows(Legend(), size));
+  const Rect area = PlotArea(size, LegendRows(DaysLegend(), size));
   const double gap = 22 * s;
   Rect upper = area;
   upper.height = (area.height - gap) * kTotalShare;
@@ -88,7 +88,7 @@ void Render(const DaysChart& chart, Size size, const std::filesystem::path& file
 
   DrawFrame(canvas, axes.total);
   DrawFrame(canvas, axes.days);
-  DrawLegend(canvas, axes.total, Legend());
+  DrawLegend(canvas, axes.total, DaysLegend());
   canvas.Finish();
 }
 

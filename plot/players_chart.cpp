@@ -44,7 +44,7 @@ void Line(Canvas& canvas, const Axes& axes, const std::vector<Band>& bands, doub
   cairo_set_dash(cr, nullptr, 0, 0);
 }
 
-std::vector<LegendEntry> Legend() {
+std::vector<LegendEntry> PlayersLegend() {
   return {{"5〜95%", Swatch::kBox, kOuter},
           {"25〜75%", Swatch::kBox, Rgb(0x4292c6, 0.75)},
           {"中央値", Swatch::kLine, kMedian},
@@ -60,7 +60,7 @@ Axes Layout(const PlayersChart& chart, Size size) {
     hi = std::max({hi, b.p95, b.mean});
   }
   const auto days = static_cast<double>(std::max<std::size_t>(chart.bands.size(), 1));
-  return FrameAxes({0, days}, Padded(lo, hi), size, LegendRows(Legend(), size));
+  return FrameAxes({0, days}, Padded(lo, hi), size, LegendRows(PlayersLegend(), size));
 }
 
 void Render(const PlayersChart& chart, Size size, const std::filesystem::path& file) {
@@ -77,7 +77,7 @@ void Render(const PlayersChart& chart, Size size, const std::filesystem::path& f
   Line(canvas, axes, chart.bands, &B::mean, kMean, true);
   cairo_restore(cr);
   DrawFrame(canvas, axes);
-  DrawLegend(canvas, axes, Legend());
+  DrawLegend(canvas, axes, PlayersLegend());
   canvas.Finish();
 }
 

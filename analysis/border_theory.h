@@ -24,6 +24,6 @@ struct BorderTheory {
   double spins_per_1000yen_balls = 0;  // what balls_per_spin amounts to at 4 yen a ball
 };
 
-BorderTheory ClosedForm(int16_t genkinki, const Zentei& zentei);
+BorderTheory ClosedForm(MachineType genkinki, const Zentei& zentei);
 
 }  // namespace pokomaru::analysis

@@ -2,7 +2,7 @@
 
 namespace pokomaru::analysis {
 
-DaySampler::DaySampler(int16_t genkinki, const Zentei& zentei)
+DaySampler::DaySampler(MachineType genkinki, const Zentei& zentei)
     : EngineView(false), sim_(random_, *this) {
   sim_.SelectMachineType(genkinki);
   sim_.zenteihenkou = 1;

@@ -26,7 +26,7 @@ struct DayFigures {
 // outcome, so a day played from a seed is a sample of its own.
 class DaySampler final : public EngineView {
  public:
-  DaySampler(int16_t genkinki, const Zentei& zentei);
+  DaySampler(MachineType genkinki, const Zentei& zentei);
   DaySampler(const DaySampler&) = delete;
   DaySampler& operator=(const DaySampler&) = delete;
 

@@ -13,7 +13,7 @@
 namespace pokomaru {
 namespace {
 
-void BM_Spin(benchmark::State& state, int16_t type) {
+void BM_Spin(benchmark::State& state, MachineType type) {
   SeededRandom random(42);
   NullView view;
   Simulation sim(random, view);

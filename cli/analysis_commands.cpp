@@ -76,7 +76,7 @@ bool Interrupted(const AnalysisOutputs& io) {
 }
 
 // The days of every point, with the progress line and a stop on a signal.
-std::vector<analysis::DaySums> PlayPoints(int16_t genkinki, std::vector<Zentei> points,
+std::vector<analysis::DaySums> PlayPoints(MachineType genkinki, std::vector<Zentei> points,
                                           uint64_t days, uint64_t seed, AnalysisOutputs& io) {
   analysis::PointsRun run;
   run.genkinki = genkinki;

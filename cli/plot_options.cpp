@@ -22,12 +22,12 @@ plot::Size ParsePlotSize(std::string_view text) {
   return {whole(text.substr(0, x)), whole(text.substr(x + 1))};
 }
 
-std::string PlotTitle(int16_t genkinki, const Zentei& z, std::string_view run, Swept swept) {
+std::string PlotTitle(MachineType genkinki, const Zentei& z, std::string_view run, Swept swept) {
   const auto figure = [](float v) { return DecimalText(v, 7); };
-  const bool cash = genkinki == kCashMachine;
-  std::string title = cash ? "ぽこ丸現金機版" : "ＣＲぽこ丸";
+  const MachineRules& rules = RulesOf(genkinki);
+  std::string title(rules.title);
   title += "  1/" + figure(z.kakuritu) + "  出玉" + figure(z.dedama);
-  title += std::string(cash ? "  時短1/" : "  確変1/") + figure(z.kakuhenritu);
+  title += "  " + std::string(rules.run) + "1/" + figure(z.kakuhenritu);
   title +=
       "  リミッタ" + (z.limiter >= kUnlimitedLimiter ? std::string("無制限") : figure(z.limiter));
   if (!swept.kaiten) title += "  " + figure(z.kaiten) + "回/千円";

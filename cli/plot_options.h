@@ -18,7 +18,7 @@ struct Swept {
 };
 
 // A chart's title: the machine type, its key premises and what was run.
-std::string PlotTitle(int16_t genkinki, const Zentei& zentei, std::string_view run,
+std::string PlotTitle(MachineType genkinki, const Zentei& zentei, std::string_view run,
                       Swept swept = {});
 
 }  // namespace pokomaru::cli

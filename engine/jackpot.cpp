@@ -25,13 +25,8 @@ void Simulation::SettleJackpot() {
     y.kakuhen = IsKakuhenEgara(y.egara) ? 1 : 0;
   }
 
-  if (genkinki == kCashMachine) {
-    if (y.kakuhen == 1) {
-      y.jitan = (y.egara == 7 || y.egara == 10 || y.egara == 12) ? 200 : 100;
-    } else {
-      y.jitan = 0;
-    }
-  }
+  const MachineRules& rules = RulesOf(genkinki);
+  if (rules.ends_by_spins()) y.jitan = y.kakuhen == 1 ? rules.JitanFor(y.egara) : 0;
 
   if (y.renchansu >= y.maxrenchan) y.maxrenchan = y.renchansu;
   y.mochidamasu += z.dedama;

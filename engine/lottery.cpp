@@ -113,7 +113,7 @@ void Simulation::DrawWith(Draws& d) {
   y.reach = 0;
   y.suberi = 0;
 
-  y.atari = d.Atari(y.kakuhen == 1 && genkinki == kCrVersion);
+  y.atari = d.Atari(y.kakuhen == 1 && RulesOf(genkinki).raised_odds);
 
   if (y.atari == 1) {
     const float n = y.kakuhen == 1 ? y.renchansu : 0.0f;

@@ -138,7 +138,7 @@ void Simulation::Settle() {
         }
       }
     }
-    if (genkinki == kCashMachine && y.kakuhen == 1 && y.hamarisu >= y.jitan) EndJitan();
+    if (RulesOf(genkinki).ends_by_spins() && y.kakuhen == 1 && y.hamarisu >= y.jitan) EndJitan();
   }
 
   if (shows) {

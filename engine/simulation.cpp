@@ -16,7 +16,7 @@ Simulation::Simulation(Random& random, EngineView& view)
       // itself to a simulation.
       cutoff_draw_(words_ != nullptr && !view.shows_spins()) {}
 
-void Simulation::SelectMachineType(int16_t type) {
+void Simulation::SelectMachineType(MachineType type) {
   genkinki = type;
   if (zenteihenkou == 0) {
     const Zentei defaults = DefaultZentei(type);

@@ -21,7 +21,7 @@ class Simulation {
   Simulation(Random& random, EngineView& view);
 
   Zentei zentei;
-  int16_t genkinki = kCrVersion;
+  MachineType genkinki = kCrVersion;
   int16_t zenteihenkou = 0;
   Yugi yugi;
   RirekiTable rireki;
@@ -44,7 +44,7 @@ class Simulation {
 
   // The machine-type menu: while the premise dialog was never opened, the
   // type also brings its own probability and limiter.
-  void SelectMachineType(int16_t type);
+  void SelectMachineType(MachineType type);
 
   // The state side of Start: the day, the pen, the parlour panels, an empty
   // history table and cleared reach statistics.

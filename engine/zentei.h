@@ -7,6 +7,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/machine_type.h"
+
 namespace pokomaru {
 
 // The premises of a parlour visit, frozen for the length of a run.
@@ -53,14 +55,11 @@ inline bool SameBits(const Zentei& a, const Zentei& b) {
   return (diff | (x4 ^ y4) | static_cast<uint32_t>(x2 ^ y2)) == 0;
 }
 
-inline constexpr int16_t kCrVersion = 0;
-inline constexpr int16_t kCashMachine = 1;
-
 inline constexpr float kUnlimitedLimiter = 999;
 inline constexpr float kUnlimitedGiveup = 9999999;
 
-// The defaults of machine type `genkinki` (0 CR, 1 cash machine).
-Zentei DefaultZentei(int16_t genkinki);
+// The defaults of machine type `genkinki`.
+Zentei DefaultZentei(MachineType genkinki);
 
 // The texts of the business forms, indexed by eigyo - 1.
 extern const std::array<std::string_view, 8> kEigyoDialogTexts;

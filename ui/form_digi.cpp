@@ -23,8 +23,10 @@ namespace pokomaru {
 
 namespace {
 
-constexpr const char* kCrCaption = "ＣＲぽこ丸シミュレーション";
-constexpr const char* kCashMachineCaption = "ぽこ丸現金機版シミュレーション";
+QString Caption(MachineType type) {
+  const std::string_view caption = RulesOf(type).caption;
+  return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+}
 
 // An interval of 0 stops a timer; a QTimer would instead fire on every pass
 // of the event loop.
@@ -91,7 +93,7 @@ void FormDigi::StartUp() {
     for (ImageControl* tag : controls_.fuda) tag->hide();
     for (int n = 1; n <= 40; ++n) controls_.imgdorubako[static_cast<std::size_t>(n)]->hide();
     controls_.picgraph1->Clear();
-    setWindowTitle(QString::fromUtf8(kCrCaption));
+    setWindowTitle(Caption(kCrVersion));
     PrepareReelWindow(controls_);
     ShowReels();
     sim_.UpdateReachList(0);
@@ -104,8 +106,8 @@ void FormDigi::ConnectMenus() {
   const auto on = [this](const char* name, auto command) {
     connect(menus_.item(name), &QAction::triggered, this, command);
   };
-  on("a7(0)", [this] { MachineTypeCommand(0); });
-  on("a7(1)", [this] { MachineTypeCommand(1); });
+  on("a7(0)", [this] { MachineTypeCommand(kCrVersion); });
+  on("a7(1)", [this] { MachineTypeCommand(kCashMachine); });
   on("a2", [this] { PremiseCommand(); });
   on("a3", [this] { StartCommand(); });
   on("a4", [this] { ResetCommand(); });
@@ -166,11 +168,13 @@ void FormDigi::Timer3Tick() {
   }
 }
 
-void FormDigi::MachineTypeCommand(int k) {
-  sim_.SelectMachineType(static_cast<int16_t>(k));
-  setWindowTitle(QString::fromUtf8(k == 1 ? kCashMachineCaption : kCrCaption));
-  menus_.Enable("a7(0)", k == 1);
-  menus_.Enable("a7(1)", k == 0);
+void FormDigi::MachineTypeCommand(MachineType type) {
+  sim_.SelectMachineType(type);
+  setWindowTitle(Caption(type));
+  // Every type's item but the one chosen.
+  for (const MachineType t : kMachineTypes) {
+    menus_.Enable("a7(" + std::to_string(TypeIndex(t)) + ")", t != type);
+  }
 }
 
 void FormDigi::PremiseCommand() {

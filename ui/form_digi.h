@@ -54,7 +54,7 @@ class FormDigi : public QMainWindow {
   void ShowReels();
 
   // Menu commands.
-  void MachineTypeCommand(int k);
+  void MachineTypeCommand(MachineType type);
   void PremiseCommand();
   void StartCommand();
   void ResetCommand();

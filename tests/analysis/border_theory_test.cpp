@@ -10,7 +10,7 @@ namespace {
 
 struct TheoryCase {
   const char* name;
-  int16_t genkinki;
+  MachineType genkinki;
   Zentei zentei;
   double spins_per_first_hit;
   double jackpots_per_first_hit;

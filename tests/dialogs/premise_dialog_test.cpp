@@ -26,6 +26,7 @@ struct Entry {
   std::vector<std::string> items;
   std::string cr;    // text at opening, CR version
   std::string cash;  // cash-machine version
+  const std::string& Opening(MachineType type) const { return type == kCrVersion ? cr : cash; }
 };
 
 std::vector<Entry> Entries() {
@@ -98,7 +99,7 @@ class PremiseDialog : public WindowsTest {
  protected:
   explicit PremiseDialog(int16_t tpp = 15) : WindowsTest(tpp) {}
 
-  Zenteif& Open(int16_t genkinki = kCrVersion) {
+  Zenteif& Open(MachineType genkinki = kCrVersion) {
     sim.genkinki = genkinki;
     windows.OpenPremiseDialog();
     return *windows.zenteif();
@@ -114,7 +115,8 @@ class PremiseDialog : public WindowsTest {
   }
 };
 
-class PremiseDialogOfType : public PremiseDialog, public ::testing::WithParamInterface<int16_t> {};
+class PremiseDialogOfType : public PremiseDialog,
+                            public ::testing::WithParamInterface<MachineType> {};
 
 TEST_P(PremiseDialogOfType, OpensWithEveryListAndTheTypesDefaultTexts) {
   // What the premises hold does not matter: the dialog shows the defaults.
@@ -132,7 +134,7 @@ TEST_P(PremiseDialogOfType, OpensWithEveryListAndTheTypesDefaultTexts) {
     std::vector<std::string> items;
     for (int k = 0; k < box->count(); ++k) items.push_back(box->itemText(k).toStdString());
     EXPECT_EQ(items, e.items);
-    EXPECT_EQ(box->currentText().toStdString(), GetParam() == kCashMachine ? e.cash : e.cr);
+    EXPECT_EQ(box->currentText().toStdString(), e.Opening(GetParam()));
     auto* label = dialog.findChild<QLabel*>(QStringLiteral("labelzentei(%1)").arg(i));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text().toStdString(), kLabels[i]);
@@ -143,14 +145,14 @@ TEST_P(PremiseDialogOfType, OkAtOnceStoresTheTypesDefaultsAndCloses) {
   sim.zentei = Zentei{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
   Open(GetParam());
   // The entries were read at opening; a later switch of type changes nothing.
-  sim.genkinki = GetParam() == kCashMachine ? kCrVersion : kCashMachine;
+  sim.genkinki = GetParam() == kCrVersion ? kCashMachine : kCrVersion;
   Ok();
   EXPECT_EQ(sim.zentei, DefaultZentei(GetParam()));
   EXPECT_TRUE(messages.shown.empty());
   EXPECT_FALSE(IsOpen());
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, PremiseDialogOfType, ::testing::Values(kCrVersion, kCashMachine));
+INSTANTIATE_TEST_SUITE_P(Types, PremiseDialogOfType, ::testing::ValuesIn(kMachineTypes));
 
 TEST_F(PremiseDialog, ThreeBadEntriesGiveThreeBoxesInCheckOrderAndChangeNothing) {
   const Zentei before = sim.zentei;

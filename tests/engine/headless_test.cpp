@@ -21,7 +21,7 @@ namespace {
 // every limiter form, both machine types, tight and loose give-ups.
 struct Premise {
   const char* name;
-  int16_t genkinki;
+  MachineType genkinki;
   Zentei z;
 };
 

@@ -13,7 +13,7 @@
 namespace pokomaru::test {
 
 // A machine type's default premises with some of them changed.
-inline Zentei With(int16_t genkinki, void (*change)(Zentei&)) {
+inline Zentei With(MachineType genkinki, void (*change)(Zentei&)) {
   Zentei z = DefaultZentei(genkinki);
   change(z);
   return z;

@@ -206,8 +206,7 @@ std::vector<std::string> WithPreset(const std::vector<std::string>& args, const 
 // The parsed options as a command line of their own, the run made short and
 // its files moved into the fuzzer's folder.
 std::vector<std::string> Pinned(const Options& o) {
-  std::vector<std::string> args = {std::string("--type=") +
-                                   (o.genkinki == pokomaru::kCashMachine ? "cash" : "cr")};
+  std::vector<std::string> args = {"--type=" + std::string(pokomaru::RulesOf(o.genkinki).name)};
   for (std::size_t i = 0; i < o.premises.size(); ++i) {
     if (o.premises[i]) {
       args.push_back("--" + std::string(pokomaru::cli::kPremiseOptions[i]) + "=" + *o.premises[i]);

@@ -141,7 +141,7 @@ TEST(Menus, MachineTypeBringsItsDefaultsOnlyUntilThePremiseCommand) {
   Simulation& sim = w.form->simulation();
   const Zentei before = sim.zentei;
   w.Trigger("a7(1)");
-  EXPECT_EQ(sim.genkinki, 1);
+  EXPECT_EQ(sim.genkinki, kCashMachine);
   EXPECT_EQ(w.form->windowTitle(), "ぽこ丸現金機版シミュレーション");
   EXPECT_EQ(sim.zentei.kakuritu, 230);
   EXPECT_EQ(sim.zentei.limiter, 999);
@@ -158,7 +158,7 @@ TEST(Menus, MachineTypeBringsItsDefaultsOnlyUntilThePremiseCommand) {
   w.Trigger("a3");
   w.Trigger("a4");
   w.Trigger("a7(1)");
-  EXPECT_EQ(sim.genkinki, 1);
+  EXPECT_EQ(sim.genkinki, kCashMachine);
   EXPECT_EQ(w.form->windowTitle(), "ぽこ丸現金機版シミュレーション");
   EXPECT_EQ(sim.zentei.kakuritu, 338);
   EXPECT_EQ(sim.zenteihenkou, 1);

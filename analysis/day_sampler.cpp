@@ -7,7 +7,7 @@ DaySampler::DaySampler(MachineType genkinki, const Zentei& zentei)
   sim_.SelectMachineType(genkinki);
   sim_.zenteihenkou = 1;
   sim_.zentei = zentei;
-  sim_.yugi.digimode = 1;
+  sim_.yugi.digimode = DisplayMode::kHideAll;
   sim_.Start();
 }
 

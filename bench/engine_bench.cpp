@@ -19,7 +19,7 @@ void BM_Spin(benchmark::State& state, MachineType type) {
   Simulation sim(random, view);
   sim.SelectMachineType(type);
   sim.zentei = DefaultZentei(type);
-  sim.yugi.digimode = 1;
+  sim.yugi.digimode = DisplayMode::kHideAll;
   sim.Start();
   for (auto _ : state) {
     sim.DrawTick();

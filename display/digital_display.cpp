@@ -20,9 +20,10 @@ int16_t NextSymbol(int16_t p) {
 
 void DigitalDisplay::Tick() {
   Yugi& y = sim_.yugi;
-  if (y.phase != 1) return;
-  if ((y.digimode == 2 && y.reach == 0) || (y.digimode == 3 && y.atari != 1)) {
-    y.phase = 2;  // not shown: the reels keep the last animated result
+  if (y.phase != Phase::kAnimate) return;
+  if ((y.digimode == DisplayMode::kHideExceptReach && y.reach == 0) ||
+      (y.digimode == DisplayMode::kHideExceptHit && y.atari != 1)) {
+    y.phase = Phase::kSettle;  // not shown: the reels keep the last animated result
     return;
   }
 
@@ -39,20 +40,20 @@ void DigitalDisplay::Tick() {
   } else if (f < k[2]) {
     if (y.reach == 9) digi.frame = k[5];  // the 殿丸 presentation takes over
     if (StopMachine(0, EgaraPosKind::kSlow)) {
-      sound_.PlayWave("stop.wav", 0);
+      sound_.PlayWave(Wave::kStop, SoundMode::kOnce);
       digi.frame = k[2];
     }
     Step(1, 12);
     Step(2, 12);
   } else if (f < k[3]) {
     if (StopMachine(1, y.suberi == 1 ? EgaraPosKind::kSuberi : EgaraPosKind::kSlow)) {
-      sound_.PlayWave(y.reach != 0 ? "reach.wav" : "stop.wav", 0);
+      sound_.PlayWave(y.reach != 0 ? Wave::kReach : Wave::kStop, SoundMode::kOnce);
       digi.frame = k[3];
       if (BannerCondition()) stage.lucky_visible = {true, true, true, true};
     }
     Step(2, 12);
   } else if (f < k[4]) {
-    if (f == k[3] + 50 && y.reach > 0) sound_.PlayWave("normal.wav", 1);
+    if (f == k[3] + 50 && y.reach > 0) sound_.PlayWave(Wave::kNormal, SoundMode::kLoop);
     if (f % 4 == 0 && BannerCondition()) {
       // Members 1 and 3 lie on 0 and 2: showing and hiding them chases the borders.
       const bool show = !stage.lucky_visible[1];
@@ -70,13 +71,13 @@ void DigitalDisplay::Tick() {
     }
   } else if (f < k[5]) {
     if (y.reach > 1) {
-      if (f == k[4] + 1) sound_.PlayWave("super.wav", 1);
+      if (f == k[4] + 1) sound_.PlayWave(Wave::kSuper, SoundMode::kLoop);
       Step(2, 6);
       if ((stage.top[2] + 2) % 12 == 0) FlashReels();
     } else {
       Step(2, 6);
       if (stage.top[2] == EgaraPos(EgaraPosKind::kStop, digi.deme[2])) {
-        sound_.PlayWave("stop.wav", 0);
+        sound_.PlayWave(Wave::kStop, SoundMode::kOnce);
         digi.frame = k[8];
         HideBanners();
       }
@@ -113,7 +114,7 @@ void DigitalDisplay::Tick() {
       digi.reelstate[i] = 0;
     }
     stage.kakuhen_visible = false;
-    y.phase = 2;
+    y.phase = Phase::kSettle;
   }
 }
 
@@ -122,7 +123,7 @@ void DigitalDisplay::SetUp() {
   Random& r = random();
   auto& deme = digi.deme;
 
-  sound_.PlayWave("kaiten.wav", 1);
+  sound_.PlayWave(Wave::kKaiten, SoundMode::kLoop);
 
   if (y.reach < 1) {
     if (y.kakuhen == 1) {
@@ -210,10 +211,10 @@ void DigitalDisplay::NormalStripOnReels() {
 }
 
 void DigitalDisplay::Show() {
-  sim_.yugi.digimode = 0;
+  sim_.yugi.digimode = DisplayMode::kShown;
   sound_.StopWave();
-  sound_.PlayWave("kaiten.wav", 1);
-  sim_.UpdateReachList(10);
+  sound_.PlayWave(Wave::kKaiten, SoundMode::kLoop);
+  sim_.UpdateReachList(ReachListCommand::kRefresh);
   HideSecondStrips();
   ReelPictures();
   if (sim_.yugi.reach == 0) {
@@ -224,12 +225,12 @@ void DigitalDisplay::Show() {
   }
 }
 
-void DigitalDisplay::Hide(int i) {
+void DigitalDisplay::Hide(DisplayMode mode) {
   sound_.StopWave();
-  sim_.yugi.digimode = static_cast<int16_t>(i + 1);
+  sim_.yugi.digimode = mode;
   // An animation under way jumps to its closing frames.
   digi.frame = digi.kugiri[8];
-  sim_.UpdateReachList(10);
+  sim_.UpdateReachList(ReachListCommand::kRefresh);
   ReelPictures();
 }
 

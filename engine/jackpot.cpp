@@ -44,9 +44,9 @@ void Simulation::SettleJackpot() {
 
   // The balance is recomputed only after this, so the point and the record
   // carry the balance from before the payout.
-  DrawGraph(0);
+  DrawGraph(GraphCommand::kPoint);
   ShowBoxes();
-  AddRireki(0);
+  AddRireki(RirekiEntry::kJackpot);
 }
 
 bool Simulation::LuckyTime() const {

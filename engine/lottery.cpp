@@ -156,7 +156,7 @@ void Simulation::DrawWith(Draws& d) {
     y.reach = d.MissReach();
   }
 
-  y.phase = y.digimode == 1 ? 2 : 1;
+  y.phase = y.digimode == DisplayMode::kHideAll ? Phase::kSettle : Phase::kAnimate;
 }
 
 int16_t Simulation::ChooseReach() {

@@ -117,7 +117,7 @@ void Simulation::Settle() {
   }
   y.keikabyou += s;
 
-  if (y.reach != 0) UpdateReachList(y.reach);
+  if (y.reach != 0) UpdateReachList(ReachListCommand::kCount, y.reach);
 
   if (y.atari == 1) {
     SettleJackpot();  // a jackpot spin costs nothing
@@ -167,7 +167,7 @@ void Simulation::Settle() {
   // A whole count below 2^24: the integer test is exact, and far cheaper.
   if (static_cast<int32_t>(y.sokaitensu) % 20 == 0) {
     if (!shows) SettleMoney();
-    DrawGraph(0);
+    DrawGraph(GraphCommand::kPoint);
     if (shows) ShowBoxes();
   }
 
@@ -182,7 +182,7 @@ void Simulation::Settle() {
     EndDay();
   }
 
-  y.phase = 0;
+  y.phase = Phase::kDrawDue;
 }
 
 void Simulation::SettleMoney() {

@@ -31,7 +31,7 @@ void Simulation::Start() {
   premises_day_ = 0;  // a new run may bring new premises
 
   y.nichime = 1;
-  y.phase = 0;
+  y.phase = Phase::kDrawDue;
   y.reach = 0;
   y.atari = 0;
   y.egara = 0;
@@ -54,7 +54,7 @@ void Simulation::Start() {
   view_.HideSecondStrips();
 
   rireki.Clear();
-  UpdateReachList(0);
+  UpdateReachList(ReachListCommand::kClear);
 }
 
 void Simulation::Reset() {
@@ -88,7 +88,7 @@ void Simulation::Reset() {
   y.egara = 0;
   y.reach = 0;
   y.suberi = 0;
-  y.phase = 0;
+  y.phase = Phase::kDrawDue;
 
   view_.RefreshToday();
   view_.RefreshCumulative();
@@ -98,10 +98,10 @@ void Simulation::Reset() {
   view_.ClearGraph(GraphBox::kToday);
 }
 
-void Simulation::AddRireki(int arg) {
+void Simulation::AddRireki(RirekiEntry entry) {
   RirekiRec rec{
       .hi = yugi.nichime, .byou = yugi.keikabyou, .shushi = yugi.shushi, .line = yugi.rirekiran};
-  rec.line.kind = arg == 0 ? RirekiLine::kJackpot : RirekiLine::kEnd;
+  rec.line.kind = entry == RirekiEntry::kJackpot ? RirekiLine::kJackpot : RirekiLine::kEnd;
   if (keep_rireki) rireki.Add(rec.hi, rec.byou, rec.shushi, rec.line);
   view_.RecordStored(rec);
 }

@@ -13,6 +13,17 @@
 
 namespace pokomaru {
 
+// What DrawGraph does: plot today's next point, or redraw the box for a new
+// day (the days' balances of the page so far).
+enum class GraphCommand : uint8_t { kPoint, kNewDay };
+
+// The record AddRireki stores: a jackpot's, or the day's END.
+enum class RirekiEntry : uint8_t { kJackpot, kEnd };
+
+// What UpdateReachList does: clear the statistics, count a reach of the
+// spin's kind, or only redraw the list.
+enum class ReachListCommand : uint8_t { kClear, kCount, kRefresh };
+
 // One player at one machine, day after day. The fields are plain data shared
 // with the window and the display; the operations are the stages of a spin
 // and the commands that act on the whole run.
@@ -52,11 +63,11 @@ class Simulation {
 
   // The Timer1 stage: draws the spin when phase is 0.
   void DrawTick() {
-    if (yugi.phase == 0) Draw();
+    if (yugi.phase == Phase::kDrawDue) Draw();
   }
   // The Timer3 stage: settles the spin when phase is 2.
   void SettleTick() {
-    if (yugi.phase == 2) Settle();
+    if (yugi.phase == Phase::kSettle) Settle();
   }
 
   // The stages themselves, without the phase gate. A headless view on a
@@ -79,12 +90,10 @@ class Simulation {
   void ShowBoxes();
   void EndDay();
 
-  // 0 clears, 1..9 counts a reach of that kind, 10 only refreshes.
-  void UpdateReachList(int k);
-  // 0 plots today's next point, 1 redraws the box for a new day.
-  void DrawGraph(int arg);
-  // 0 a jackpot's record, 1 the day's END record.
-  void AddRireki(int arg);
+  // `kind` 1..9 is the reach counted by kCount; the others take none.
+  void UpdateReachList(ReachListCommand command, int16_t kind = 0);
+  void DrawGraph(GraphCommand command);
+  void AddRireki(RirekiEntry entry);
 
   std::vector<std::string> ListRirekiDays() const;
   // The lines of day d; draws its balance line on the replay box when the

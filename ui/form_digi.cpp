@@ -86,7 +86,7 @@ void FormDigi::StartUp() {
     SetInterval(Timer1, 0);
     SetInterval(Timer2, 0);
     SetInterval(Timer3, 0);
-    sim_.yugi.phase = 0;
+    sim_.yugi.phase = Phase::kDrawDue;
     sim_.genkinki = kCrVersion;
     sim_.zenteihenkou = 0;
     sim_.zentei = DefaultZentei(kCrVersion);
@@ -96,7 +96,7 @@ void FormDigi::StartUp() {
     setWindowTitle(Caption(kCrVersion));
     PrepareReelWindow(controls_);
     ShowReels();
-    sim_.UpdateReachList(0);
+    sim_.UpdateReachList(ReachListCommand::kClear);
   } catch (const RuntimeError& e) {
     ShowError(ErrorTextFormA(e));
   }
@@ -113,9 +113,9 @@ void FormDigi::ConnectMenus() {
   on("a4", [this] { ResetCommand(); });
   on("a5", [this] { QuitCommand(); });
   on("b2", [this] { ShowDigitalCommand(); });
-  on("b4(0)", [this] { HideDigitalCommand(0); });
-  on("b4(1)", [this] { HideDigitalCommand(1); });
-  on("b4(2)", [this] { HideDigitalCommand(2); });
+  on("b4(0)", [this] { HideDigitalCommand(DisplayMode::kHideAll); });
+  on("b4(1)", [this] { HideDigitalCommand(DisplayMode::kHideExceptReach); });
+  on("b4(2)", [this] { HideDigitalCommand(DisplayMode::kHideExceptHit); });
   on("c2", [this] { ShowCumulativeCommand(); });
   on("c3", [this] { HideCumulativeCommand(); });
   on("e2", [this] { ShowHistoryCommand(); });
@@ -150,7 +150,7 @@ void FormDigi::Timer1Tick() {
 }
 
 void FormDigi::Timer2Tick() {
-  if (error_box_open_ || sim_.yugi.phase != 1) return;
+  if (error_box_open_ || sim_.yugi.phase != Phase::kAnimate) return;
   try {
     display_.Tick();
     ShowReels();
@@ -254,13 +254,14 @@ void FormDigi::ShowDigitalCommand() {
   ShowReels();
 }
 
-void FormDigi::HideDigitalCommand(int i) {
+void FormDigi::HideDigitalCommand(DisplayMode mode) {
   menus_.Enable("b2", true);
   menus_.Enable("b3", true);
+  // b4(k) hides in mode k + 1.
   for (int k = 0; k < 3; ++k) {
-    menus_.Enable("b4(" + std::to_string(k) + ")", k != i);
+    menus_.Enable("b4(" + std::to_string(k) + ")", k + 1 != static_cast<int>(mode));
   }
-  display_.Hide(i);
+  display_.Hide(mode);
   ShowReels();
 }
 

@@ -60,7 +60,7 @@ class FormDigi : public QMainWindow {
   void ResetCommand();
   void QuitCommand();
   void ShowDigitalCommand();
-  void HideDigitalCommand(int i);
+  void HideDigitalCommand(DisplayMode mode);
   void ShowCumulativeCommand();
   void HideCumulativeCommand();
   void ShowHistoryCommand();

@@ -99,7 +99,7 @@ TEST(ClosedFormCostTest, SpinCostIsWhatTheSettlementTakes) {
     Simulation sim(random, view);
     sim.SelectMachineType(c.genkinki);
     sim.zentei = c.zentei;
-    sim.yugi.digimode = 1;
+    sim.yugi.digimode = DisplayMode::kHideAll;
     sim.Start();
     const auto miss = [&] {
       random.Push({0.999, 0.5, 0.5});  // a miss, no sliding stop, no reach

@@ -35,7 +35,7 @@ class ReferenceRun final : public EngineView {
   ReferenceRun(MachineType genkinki, const Zentei& zentei) : random_(kSeed), sim_(random_, *this) {
     sim_.genkinki = genkinki;
     sim_.zentei = zentei;
-    sim_.yugi.digimode = 1;
+    sim_.yugi.digimode = DisplayMode::kHideAll;
     sim_.Start();
     while (days.size() < kDays) {
       sim_.DrawTick();

@@ -26,7 +26,7 @@ TEST(DayEnd, JackpotNearTheEndClosesAfterItsFiveMinutes) {
   y.atari = 1;
   y.egara = 4;
   y.reach = 2;
-  y.phase = 2;
+  y.phase = Phase::kSettle;
   s.sim.SettleTick();
 
   ASSERT_EQ(s.view.records.size(), 2u);
@@ -34,7 +34,7 @@ TEST(DayEnd, JackpotNearTheEndClosesAfterItsFiveMinutes) {
   EXPECT_EQ(s.view.records[1].byou, 36295);
   EXPECT_DOUBLE_EQ(y.nobejikan, 10.1);
   EXPECT_EQ(y.nichime, 2);
-  EXPECT_EQ(y.phase, 0);
+  EXPECT_EQ(y.phase, Phase::kDrawDue);
 }
 
 TEST(DayEnd, EndLineCountsTheSpinsSinceTheLastJackpot) {

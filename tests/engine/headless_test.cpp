@@ -115,7 +115,7 @@ struct Player {
     sim.SelectMachineType(p.genkinki);
     sim.zenteihenkou = 1;
     sim.zentei = p.z;
-    sim.yugi.digimode = 1;
+    sim.yugi.digimode = DisplayMode::kHideAll;
     sim.Start();
   }
   SeededRandom random;

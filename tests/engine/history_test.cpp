@@ -82,7 +82,7 @@ class Replay : public ::testing::Test {
       s.sim.yugi.nichime = day;
       s.sim.yugi.keikabyou = 3600 * day;
       s.sim.yugi.shushi = -10000 * day;
-      s.sim.AddRireki(1);
+      s.sim.AddRireki(RirekiEntry::kEnd);
     }
   }
   ScriptedSim s;

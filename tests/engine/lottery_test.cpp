@@ -152,14 +152,15 @@ TEST(Draw, MissDuringKakuhenHasNoReach) {
 }
 
 TEST(Draw, ReseedsAndHandsOnByDisplayMode) {
-  for (int16_t mode : {0, 1, 2, 3}) {
+  for (const DisplayMode mode : {DisplayMode::kShown, DisplayMode::kHideAll,
+                                 DisplayMode::kHideExceptReach, DisplayMode::kHideExceptHit}) {
     ScriptedSim s;
     s.sim.yugi.digimode = mode;
     s.random.Push({0.5, 0.5, 0.5});  // a miss without reach
     s.sim.DrawTick();
     EXPECT_EQ(s.random.reseeds, 1);
-    EXPECT_EQ(s.sim.yugi.phase, mode == 1 ? 2 : 1);
-    s.sim.DrawTick();  // not phase 0: nothing happens
+    EXPECT_EQ(s.sim.yugi.phase, mode == DisplayMode::kHideAll ? Phase::kSettle : Phase::kAnimate);
+    s.sim.DrawTick();  // no draw due: nothing happens
     EXPECT_EQ(s.random.reseeds, 1);
   }
 }

@@ -39,7 +39,7 @@ TEST(Settle, MissTimeAndCost) {
     EXPECT_EQ(y.sokaitensu, 1);
     EXPECT_EQ(c.kakuhen ? y.kakuhenkaitensu : y.kaitensu, 1);
     EXPECT_EQ(y.hamarisu, 1);
-    EXPECT_EQ(y.phase, 0);
+    EXPECT_EQ(y.phase, Phase::kDrawDue);
   }
 }
 
@@ -173,7 +173,7 @@ TEST(Settle, FiguresBeyondTheFloatRangeAreTheOverflowError) {
       EXPECT_EQ(e.description(), "オーバーフローしました。");
       EXPECT_EQ(s.view.today_refreshes, 0);
       EXPECT_TRUE(s.view.lines.empty());
-      EXPECT_EQ(s.sim.yugi.phase, 2);  // the stage runs again at the next tick
+      EXPECT_EQ(s.sim.yugi.phase, Phase::kSettle);  // the stage runs again at the next tick
     }
   }
 }

@@ -69,13 +69,13 @@ TEST(Start, EmptiesTheHistoryAndTheReachStatisticsButNotTheSlotCounter) {
 
 // Plays a seeded run with the display hidden.
 void Play(Simulation& sim, float days) {
-  sim.yugi.digimode = 1;
+  sim.yugi.digimode = DisplayMode::kHideAll;
   sim.Start();
   while (sim.yugi.nichime <= days) {
     sim.DrawTick();
-    ASSERT_EQ(sim.yugi.phase, 2);
+    ASSERT_EQ(sim.yugi.phase, Phase::kSettle);
     sim.SettleTick();
-    ASSERT_EQ(sim.yugi.phase, 0);
+    ASSERT_EQ(sim.yugi.phase, Phase::kDrawDue);
   }
 }
 
@@ -90,7 +90,7 @@ TEST(Run, ResetReturnsToTheEmptyStateButKeepsHistoryAndStatistics) {
   sim.Reset();
 
   Yugi expected;
-  expected.digimode = 1;
+  expected.digimode = DisplayMode::kHideAll;
   expected.reachstat = stats;
   expected.keizoku = sim.yugi.keizoku;
   expected.jitan = sim.yugi.jitan;
@@ -112,7 +112,7 @@ TEST(Run, LongCrRunKeepsItsInvariants) {
   SeededRandom random(2024);
   NullView view;
   Simulation sim(random, view);
-  sim.yugi.digimode = 1;
+  sim.yugi.digimode = DisplayMode::kHideAll;
   sim.Start();
   float longest_chain = 0;
   while (sim.yugi.nichime <= 200) {
@@ -143,7 +143,7 @@ TEST(Run, CashMachineJitanEndsWithinItsLength) {
   NullView view;
   Simulation sim(random, view);
   sim.SelectMachineType(kCashMachine);
-  sim.yugi.digimode = 1;
+  sim.yugi.digimode = DisplayMode::kHideAll;
   sim.Start();
   while (sim.yugi.nichime <= 50) {
     sim.DrawTick();

@@ -131,7 +131,7 @@ TEST_P(Soak, TotalsAreTheSumsOfTheDaysAndTheHistoryKeepsWholeDays) {
   sim.SelectMachineType(c.genkinki);
   sim.zenteihenkou = 1;
   sim.zentei = c.zentei;
-  sim.yugi.digimode = 1;
+  sim.yugi.digimode = DisplayMode::kHideAll;
   sim.Start();
 
   const Yugi& y = sim.yugi;
@@ -280,7 +280,7 @@ TEST(SoakOverflow, TinyPremisesEndInTheOverflowErrorWithEveryFigureFinite) {
     Simulation sim(random, view);
     sim.zenteihenkou = 1;
     c.change(sim.zentei);
-    sim.yugi.digimode = 1;
+    sim.yugi.digimode = DisplayMode::kHideAll;
     sim.Start();
     int error = 0;
     while (error == 0 && sim.yugi.nichime <= 1000) {

@@ -120,7 +120,7 @@ inline void SettleSpin(Simulation& sim, int16_t atari, int16_t reach, int16_t eg
   sim.yugi.atari = atari;
   sim.yugi.reach = reach;
   sim.yugi.egara = egara;
-  sim.yugi.phase = 2;
+  sim.yugi.phase = Phase::kSettle;
   sim.SettleTick();
 }
 

@@ -108,11 +108,11 @@ TEST(Menus, EnableStatesFollowEveryCommand) {
 TEST(Menus, DisplayModesSetDigimodeAndSound) {
   TestWindow w;
   w.Trigger("b4(1)");
-  EXPECT_EQ(w.form->simulation().yugi.digimode, 2);
+  EXPECT_EQ(w.form->simulation().yugi.digimode, DisplayMode::kHideExceptReach);
   EXPECT_EQ(w.sound.calls, std::vector<std::string>{"stop"});
   w.sound.calls.clear();
   w.Trigger("b2");
-  EXPECT_EQ(w.form->simulation().yugi.digimode, 0);
+  EXPECT_EQ(w.form->simulation().yugi.digimode, DisplayMode::kShown);
   EXPECT_EQ(w.sound.calls, (std::vector<std::string>{"stop", "kaiten.wav/1"}));
 }
 

@@ -26,9 +26,9 @@ TEST(HiddenRun, FirstSpinGoesStraightToSettlement) {
   w.Trigger("b4(0)");
   w.Trigger("a3");
   w.form->Timer1Tick();
-  EXPECT_EQ(w.form->simulation().yugi.phase, 2);
+  EXPECT_EQ(w.form->simulation().yugi.phase, Phase::kSettle);
   w.form->Timer3Tick();
-  EXPECT_EQ(w.form->simulation().yugi.phase, 0);
+  EXPECT_EQ(w.form->simulation().yugi.phase, Phase::kDrawDue);
   EXPECT_EQ(Text(w.form->controls().hyouji[0]), "1");
 }
 
@@ -117,7 +117,7 @@ TEST(HiddenRun, ReachListFollowsShownSpinsWithTheirKindSelected) {
   const Yugi& y = w.form->simulation().yugi;
   const MainControls& c = w.form->controls();
   int guard = 0;
-  while ((y.reach == 0 || y.phase != 0) && ++guard < 100000) w.Tick();
+  while ((y.reach == 0 || y.phase != Phase::kDrawDue) && ++guard < 100000) w.Tick();
   ASSERT_NE(y.reach, 0);
   const auto lines = ReachListLines(y);
   for (int i = 0; i < 14; ++i)

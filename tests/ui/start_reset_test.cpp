@@ -154,11 +154,11 @@ TEST(Start, ErrorInAStageShowsFormBAndKeepsThePhase) {
             "エラー番号  6pokomaru でエラーが発生しました。 \rオーバーフローしました。");
   EXPECT_EQ(w.messages.shown[0].buttons, MessageButtons::kOk);
   EXPECT_EQ(w.messages.shown[0].icon, MessageIcon::kNone);
-  EXPECT_EQ(w.form->simulation().yugi.phase, 0);
+  EXPECT_EQ(w.form->simulation().yugi.phase, Phase::kDrawDue);
   // The same stage runs again at its next tick.
   w.random.fail = false;
   w.form->Timer1Tick();
-  EXPECT_NE(w.form->simulation().yugi.phase, 0);
+  EXPECT_NE(w.form->simulation().yugi.phase, Phase::kDrawDue);
 }
 
 // Premises the check accepts can still overflow a float in play: the spin's
@@ -173,7 +173,7 @@ TEST(Start, AFloatOverflowInPlayIsTheOverflowErrorAndNoPanelShowsIt) {
   EXPECT_EQ(w.messages.shown[0].title, "エラー");
   EXPECT_EQ(w.messages.shown[0].text,
             "エラー番号  6pokomaru でエラーが発生しました。 \rオーバーフローしました。");
-  EXPECT_EQ(w.form->simulation().yugi.phase, 2);
+  EXPECT_EQ(w.form->simulation().yugi.phase, Phase::kSettle);
   for (const QLineEdit* box : w.form->findChildren<QLineEdit*>()) {
     EXPECT_FALSE(box->text().contains("inf", Qt::CaseInsensitive)) << Text(box);
     EXPECT_FALSE(box->text().contains("nan", Qt::CaseInsensitive)) << Text(box);
@@ -263,7 +263,7 @@ TEST(Reset, ReturnsEveryPanelToItsZeroTexts) {
   EXPECT_EQ(c.PictureWaku->top(0), -602);
   EXPECT_EQ(c.PictureWaku->top(1), -74);
   EXPECT_EQ(c.PictureWaku->top(2), -602);
-  EXPECT_EQ(w.form->simulation().yugi.phase, 0);
+  EXPECT_EQ(w.form->simulation().yugi.phase, Phase::kDrawDue);
 
   // Today's graph box is as start-up left it.
   TestWindow fresh;

@@ -23,8 +23,8 @@ std::string Text(const QLineEdit* box) {
 
 TEST(HiddenRun, FirstSpinGoesStraightToSettlement) {
   TestWindow w;
-  w.Trigger("b4(0)");
-  w.Trigger("a3");
+  w.Trigger(MenuItem::b4_0);
+  w.Trigger(MenuItem::a3);
   w.form->Timer1Tick();
   EXPECT_EQ(w.form->simulation().yugi.phase, Phase::kSettle);
   w.form->Timer3Tick();
@@ -36,7 +36,7 @@ TEST(HiddenRun, FirstSpinGoesStraightToSettlement) {
 // follows the display frame by frame.
 TEST(ShownRun, ReelWindowFollowsTheAnimationUntilTheSpinIsSettled) {
   TestWindow w;
-  w.Trigger("a3");
+  w.Trigger(MenuItem::a3);
   const MainControls& c = w.form->controls();
   const DigitalDisplay& d = w.form->display();
   int ticks = 0;
@@ -59,9 +59,9 @@ TEST(HiddenRun, PanelsGraphAndHistoryFollowTheDays) {
   TestWindow w(2024);
   Zentei& z = w.form->simulation().zentei;
   z.giveup = 9999999;  // full days
-  w.Trigger("b4(0)");
-  w.Trigger("c2");
-  w.Trigger("a3");
+  w.Trigger(MenuItem::b4_0);
+  w.Trigger(MenuItem::c2);
+  w.Trigger(MenuItem::a3);
   const Yugi& y = w.form->simulation().yugi;
   const MainControls& c = w.form->controls();
 
@@ -113,7 +113,7 @@ TEST(HiddenRun, PanelsGraphAndHistoryFollowTheDays) {
 
 TEST(HiddenRun, ReachListFollowsShownSpinsWithTheirKindSelected) {
   TestWindow w(5);
-  w.Trigger("a3");
+  w.Trigger(MenuItem::a3);
   const Yugi& y = w.form->simulation().yugi;
   const MainControls& c = w.form->controls();
   int guard = 0;
@@ -125,14 +125,14 @@ TEST(HiddenRun, ReachListFollowsShownSpinsWithTheirKindSelected) {
   EXPECT_EQ(c.ListReach->currentRow(), y.kakuhen == 1 ? 13 : y.reach);
 
   // Hiding all: counting goes on, the list stays until a refresh.
-  w.Trigger("b4(0)");
+  w.Trigger(MenuItem::b4_0);
   EXPECT_EQ(c.ListReach->currentRow(), -1);
   const QString before = c.ListReach->item(11)->text();
   const double reaches = y.reachstat[0][1];
   guard = 0;
   while (y.reachstat[0][1] == reaches && ++guard < 100000) w.Tick();
   EXPECT_EQ(c.ListReach->item(11)->text(), before);
-  w.Trigger("b2");
+  w.Trigger(MenuItem::b2);
   EXPECT_EQ(c.ListReach->item(11)->text().toStdString(), ReachListLines(y)[11]);
 }
 

@@ -107,7 +107,7 @@ TEST_P(StartWith, FillsThePremiseAndParlourPanels) {
   z.hakokisei = s.hakokisei;
   z.limiter = s.limiter;
   z.giveup = s.giveup;
-  w.Trigger("a3");
+  w.Trigger(MenuItem::a3);
   const MainControls& c = w.form->controls();
   EXPECT_EQ(w.form->TimerInterval(1), 1);
   EXPECT_EQ(w.form->TimerInterval(2), 10);
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Start, ErrorInAStageShowsFormBAndKeepsThePhase) {
   TestWindow w;
-  w.Trigger("a3");
+  w.Trigger(MenuItem::a3);
   w.random.fail = true;
   w.form->Timer1Tick();
   ASSERT_EQ(w.messages.shown.size(), 1u);
@@ -166,8 +166,8 @@ TEST(Start, ErrorInAStageShowsFormBAndKeepsThePhase) {
 TEST(Start, AFloatOverflowInPlayIsTheOverflowErrorAndNoPanelShowsIt) {
   TestWindow w;
   w.form->simulation().zentei.kaiten = 1e-36f;
-  w.Trigger("b4(0)");
-  w.Trigger("a3");
+  w.Trigger(MenuItem::b4_0);
+  w.Trigger(MenuItem::a3);
   for (int i = 0; i < 20 && w.messages.shown.empty(); ++i) w.Tick();
   ASSERT_FALSE(w.messages.shown.empty());
   EXPECT_EQ(w.messages.shown[0].title, "エラー");
@@ -183,20 +183,20 @@ TEST(Start, AFloatOverflowInPlayIsTheOverflowErrorAndNoPanelShowsIt) {
 // Start clears the statistics, and the list shows it whatever the display
 // mode, although hidden spins are not redrawn.
 TEST(Start, ClearsTheReachListOnScreenInEveryHideMode) {
-  for (const char* mode : {"b4(0)", "b4(1)", "b4(2)"}) {
-    SCOPED_TRACE(mode);
+  for (const MenuItem mode : {MenuItem::b4_0, MenuItem::b4_1, MenuItem::b4_2}) {
+    SCOPED_TRACE(MenuName(mode));
     TestWindow w(3);
     const Yugi& y = w.form->simulation().yugi;
     const MainControls& c = w.form->controls();
     w.Trigger(mode);
-    w.Trigger("a3");
+    w.Trigger(MenuItem::a3);
     int guard = 0;
     while (y.reachstat[0][1] == 0 && ++guard < 100000) w.Tick();
-    w.Trigger("b2");  // a refresh: the list shows the counts
+    w.Trigger(MenuItem::b2);  // a refresh: the list shows the counts
     w.Trigger(mode);
     ASSERT_NE(c.ListReach->item(11)->text(), "計… 0/ 0");
-    w.Trigger("a4");
-    w.Trigger("a3");
+    w.Trigger(MenuItem::a4);
+    w.Trigger(MenuItem::a3);
     EXPECT_EQ(c.ListReach->item(11)->text().toStdString(), "計… 0/ 0");
     EXPECT_EQ(c.ListReach->currentRow(), -1);
   }
@@ -206,12 +206,12 @@ TEST(Start, ClearsTheReachListOnScreenInEveryHideMode) {
 // again, as it does after a menu was used: no focus is drawn on a line.
 TEST(Start, ListsWithoutSelectionMakeNoLineCurrentOnFocus) {
   TestWindow w(3);
-  w.Trigger("b4(0)");
-  w.Trigger("a3");
+  w.Trigger(MenuItem::b4_0);
+  w.Trigger(MenuItem::a3);
   const MainControls& c = w.form->controls();
   int guard = 0;
   while (c.rireki->count() == 0 && ++guard < 100000) w.Tick();
-  w.Trigger("b2");  // a refresh that selects nothing
+  w.Trigger(MenuItem::b2);  // a refresh that selects nothing
   for (QListWidget* list : {c.ListReach, c.rireki}) {
     SCOPED_TRACE(list->objectName().toStdString());
     ASSERT_GT(list->count(), 0);
@@ -227,22 +227,22 @@ TEST(Reset, ReturnsEveryPanelToItsZeroTexts) {
   Zentei& z = w.form->simulation().zentei;
   z.eigyo = 2;  // the tag shows from the start
   z.giveup = 9999999;
-  w.Trigger("b4(0)");
-  w.Trigger("c2");
-  w.Trigger("a3");
+  w.Trigger(MenuItem::b4_0);
+  w.Trigger(MenuItem::c2);
+  w.Trigger(MenuItem::a3);
   w.RunUntilDay(3);
   for (int i = 0; i < 300; ++i) w.Tick();
   const MainControls& c = w.form->controls();
   ASSERT_GT(c.rireki->count(), 0);
   ASSERT_NE(Text(c.rhyouji[0]), "0");
   ASSERT_TRUE(Shown(c.fuda[0]));
-  w.Trigger("e2");
+  w.Trigger(MenuItem::e2);
   c.ComboRireki->setEditText("1");
   c.Command_Disp->click();
   ASSERT_GT(c.rireki2->count(), 0);
   const auto reach_before = c.ListReach->item(11)->text();
 
-  w.Trigger("a4");
+  w.Trigger(MenuItem::a4);
   for (int t = 1; t <= 3; ++t) EXPECT_EQ(w.form->TimerInterval(t), 0);
   for (const QLineEdit* box : c.hyouji)
     EXPECT_EQ(Text(box), "0") << box->objectName().toStdString();

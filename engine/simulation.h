@@ -156,6 +156,11 @@ class Simulation {
     return derived_;
   }
 
+  // The settlement's two paths on the booking they share.
+  void BookSpin(const PremiseDerived& q);
+  void SettleShown();
+  void SettleHeadless();
+
   // Today's money and the clock, as each spin's settlement leaves them.
   void SettleMoney();
   void SettleClock();

@@ -6,7 +6,7 @@ DaySampler::DaySampler(MachineType genkinki, const Zentei& zentei)
     : EngineView(false), sim_(random_, *this) {
   sim_.SelectMachineType(genkinki);
   sim_.zenteihenkou = 1;
-  sim_.zentei = zentei;
+  sim_.SetZentei(zentei);
   sim_.yugi.digimode = DisplayMode::kHideAll;
   sim_.Start();
 }

@@ -18,7 +18,7 @@ void BM_Spin(benchmark::State& state, MachineType type) {
   NullView view;
   Simulation sim(random, view);
   sim.SelectMachineType(type);
-  sim.zentei = DefaultZentei(type);
+  sim.SetZentei(DefaultZentei(type));
   sim.yugi.digimode = DisplayMode::kHideAll;
   sim.Start();
   for (auto _ : state) {

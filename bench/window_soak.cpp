@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
   form.SetWindowCommands(&windows);
   if (argc > 4) {
     // As the premise dialog leaves it after a clean check.
-    form.simulation().zentei.kakuritu = static_cast<float>(std::atof(argv[4]));
+    form.simulation().EditZentei()->kakuritu = static_cast<float>(std::atof(argv[4]));
     form.simulation().zenteihenkou = 1;
   }
   form.show();

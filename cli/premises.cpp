@@ -95,7 +95,7 @@ CheckedPremises CheckPremises(const Options& options) {
 void ApplyPremises(const Premises& premises, Simulation& sim) {
   sim.SelectMachineType(premises.genkinki);
   sim.zenteihenkou = 1;
-  sim.zentei = premises.zentei;
+  sim.SetZentei(premises.zentei);
 }
 
 }  // namespace pokomaru::cli

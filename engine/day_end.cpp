@@ -58,7 +58,7 @@ void Simulation::EndDay() {
   y.jitan = 0;
 
   UpdateReachList(ReachListCommand::kRefresh);
-  view_.ShowTags(zentei.eigyo == 2, false);
+  view_.ShowTags(zentei_.eigyo == 2, false);
   view_.ShowBoxes(0);
   DrawGraph(GraphCommand::kNewDay);
   view_.RefreshDayList();

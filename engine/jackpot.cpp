@@ -7,7 +7,7 @@ namespace pokomaru {
 
 void Simulation::SettleJackpot() {
   Yugi& y = yugi;
-  const Zentei& z = zentei;
+  const Zentei& z = zentei_;
 
   y.atarisu += 1;
   BuildRirekiLine();
@@ -50,7 +50,7 @@ void Simulation::SettleJackpot() {
 }
 
 bool Simulation::LuckyTime() const {
-  return (zentei.timeservice - 1) * 3600 > yugi.keikabyou;
+  return (zentei_.timeservice - 1) * 3600 > yugi.keikabyou;
 }
 
 void Simulation::ApplyEigyo() {
@@ -64,7 +64,7 @@ void Simulation::ApplyEigyo() {
   const auto keep = [&] { y.mochidamayugi = 1; };
   const auto exchange = [&] { y.mochidamayugi = 0; };
 
-  switch (zentei.eigyo) {
+  switch (zentei_.eigyo) {
     case 1:
       if (kakuhen_egara || lucky)
         keep();
@@ -130,7 +130,7 @@ void Simulation::ApplyEigyo() {
   } else if (y.mochidamayugi == 1) {
     view_.ShowTags(false, true);
   } else {
-    y.kankingaku += Int(y.mochidamasu * zentei.kankin / 100 + 0.5) * 100;
+    y.kankingaku += Int(y.mochidamasu * zentei_.kankin / 100 + 0.5) * 100;
     y.mochidamasu = 0;
     view_.ShowTags(false, false);
   }

@@ -148,7 +148,7 @@ void Simulation::Settle() {
 // The window: today's money, clock and panel after every spin.
 void Simulation::SettleShown() {
   Yugi& y = yugi;
-  const Zentei& z = zentei;
+  const Zentei& z = zentei_;
   const PremiseDerived& q = Derived();
   BookSpin(q);
 
@@ -172,7 +172,7 @@ void Simulation::SettleShown() {
 // and the give-up test against a limit on the input that moves.
 void Simulation::SettleHeadless() {
   Yugi& y = yugi;
-  const PremiseDerived& q = HeadlessDerived();
+  const PremiseDerived& q = Derived();
 
   // A jackpot's line, graph point and record read the clock and the balance
   // as the previous spin left them, which are still their inputs' values.
@@ -210,7 +210,7 @@ void Simulation::SettleHeadless() {
 
 void Simulation::SettleMoney() {
   Yugi& y = yugi;
-  const TodayMoney m = MoneyOf(y.kankingaku, y.mochidamasu, y.toushigaku, zentei.kankin);
+  const TodayMoney m = MoneyOf(y.kankingaku, y.mochidamasu, y.toushigaku, zentei_.kankin);
   y.kankinmikomi = m.kankinmikomi;
   y.shishutsugaku = m.shishutsugaku;
   y.shushi = m.shushi;
@@ -236,8 +236,8 @@ void Simulation::SettleToday() {
 
 void Simulation::FindGiveUpLimit(bool by_yen) {
   const Yugi& y = yugi;
-  const float kankin = zentei.kankin;
-  const float floor = -zentei.giveup;
+  const float kankin = zentei_.kankin;
+  const float floor = -zentei_.giveup;
   GiveUpLimit& g = give_up_;
   g.mode = by_yen ? GiveUpLimit::kByYen : GiveUpLimit::kByBalls;
   g.key = GiveUpKey(y, by_yen);
@@ -285,9 +285,8 @@ void Simulation::FindGiveUpLimit(bool by_yen) {
 
 void Simulation::RebuildDerived() {
   PremiseDerived& d = derived_;
-  const Zentei& z = zentei;
+  const Zentei& z = zentei_;
   const float kaiten = z.kaiten;
-  d.zentei = z;
   d.valid = true;
   d.cutoffs = CutoffsFor(z);
   d.yen = Int(1000 / kaiten + 0.5);

@@ -20,15 +20,20 @@ void Simulation::SelectMachineType(MachineType type) {
   genkinki = type;
   if (zenteihenkou == 0) {
     const Zentei defaults = DefaultZentei(type);
-    zentei.kakuritu = defaults.kakuritu;
-    zentei.limiter = defaults.limiter;
+    ZenteiEditor z = EditZentei();
+    z->kakuritu = defaults.kakuritu;
+    z->limiter = defaults.limiter;
   }
+}
+
+void Simulation::SetZentei(const Zentei& z) {
+  zentei_ = z;
+  derived_.valid = false;
 }
 
 void Simulation::Start() {
   Yugi& y = yugi;
-  Zentei& z = zentei;
-  premises_day_ = 0;  // a new run may bring new premises
+  const Zentei& z = zentei_;
 
   y.nichime = 1;
   y.phase = Phase::kDrawDue;
@@ -43,7 +48,7 @@ void Simulation::Start() {
     view_.ShowTags(true, false);
   }
   view_.RefreshPremisePanel();
-  if (z.eigyo == 2) z.timeservice = 1;  // no lucky time with unlimited play
+  if (z.eigyo == 2) EditZentei()->timeservice = 1;  // no lucky time with unlimited play
 
   if (z.hakokisei == 1) {
     view_.ShowHakokisei(false, "");
@@ -59,7 +64,6 @@ void Simulation::Start() {
 
 void Simulation::Reset() {
   Yugi& y = yugi;
-  premises_day_ = 0;
   y.nichime = 1;
   ClearDay();
   // The day end leaves these to the next spin's settlement; Reset shows them.

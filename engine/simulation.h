@@ -31,7 +31,26 @@ class Simulation {
  public:
   Simulation(Random& random, EngineView& view);
 
-  Zentei zentei;
+  // The premises. Whatever follows from them alone is kept beside them, so
+  // they change only through SetZentei or an editor, which refresh it.
+  const Zentei& zentei() const { return zentei_; }
+  void SetZentei(const Zentei& z);
+  // Changes fields of the premises in place; what follows from them is
+  // refreshed when the editor goes.
+  class ZenteiEditor {
+   public:
+    explicit ZenteiEditor(Simulation& sim) : sim_(sim) {}
+    ZenteiEditor(const ZenteiEditor&) = delete;
+    ZenteiEditor& operator=(const ZenteiEditor&) = delete;
+    ~ZenteiEditor() { sim_.derived_.valid = false; }
+    Zentei* operator->() { return &sim_.zentei_; }
+    Zentei& operator*() { return sim_.zentei_; }
+
+   private:
+    Simulation& sim_;
+  };
+  ZenteiEditor EditZentei() { return ZenteiEditor(*this); }
+
   MachineType genkinki = kCrVersion;
   int16_t zenteihenkou = 0;
   Yugi yugi;
@@ -126,11 +145,9 @@ class Simulation {
   void DrawWith(Draws& draws);
 
   // What follows from the premises alone: the draw's cut-off words and the
-  // settlement's quotients, exactly the float values the formulas give. The
-  // premises are frozen for a run, but a premise dialog left open may still
-  // change them, so they are compared on every use.
+  // settlement's quotients, exactly the float values the formulas give. Made
+  // on first use after the premises changed.
   struct PremiseDerived {
-    Zentei zentei;
     bool valid = false;
     PremiseCutoffs cutoffs;
     float seconds = 0;  // a spin without reach in normal mode
@@ -141,20 +158,10 @@ class Simulation {
     bool costs_overflow = false;  // a spin's seconds beyond the float range
   };
   const PremiseDerived& Derived() {
-    if (!derived_.valid || !SameBits(derived_.zentei, zentei)) RebuildDerived();
+    if (!derived_.valid) RebuildDerived();
     return derived_;
   }
   void RebuildDerived();
-  // Nothing changes a headless run's premises while it plays, so they are
-  // compared once a day there; the window compares them on every use, since
-  // a premise dialog may change them at any time.
-  const PremiseDerived& HeadlessDerived() {
-    if (premises_day_ != yugi.nichime || !derived_.valid) {
-      Derived();
-      premises_day_ = yugi.nichime;
-    }
-    return derived_;
-  }
 
   // The settlement's two paths on the booking they share.
   void BookSpin(const PremiseDerived& q);
@@ -193,6 +200,7 @@ class Simulation {
 
   int16_t GraphSlotToday();
 
+  Zentei zentei_;
   Random& random_;
   EngineView& view_;
   SeededRandom* words_ = nullptr;
@@ -201,7 +209,6 @@ class Simulation {
   PremiseDerived derived_;
   GiveUpLimit give_up_;
   PaidSpins paid_spins_;
-  float premises_day_ = 0;
   float graph_slot_day_ = 0;
   int16_t graph_slot_ = 0;
 };

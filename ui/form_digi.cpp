@@ -89,7 +89,7 @@ void FormDigi::StartUp() {
     sim_.yugi.phase = Phase::kDrawDue;
     sim_.genkinki = kCrVersion;
     sim_.zenteihenkou = 0;
-    sim_.zentei = DefaultZentei(kCrVersion);
+    sim_.SetZentei(DefaultZentei(kCrVersion));
     for (ImageControl* tag : controls_.fuda) tag->hide();
     for (int n = 1; n <= 40; ++n) controls_.imgdorubako[static_cast<std::size_t>(n)]->hide();
     controls_.picgraph1->Clear();

@@ -98,7 +98,7 @@ TEST(ClosedFormCostTest, SpinCostIsWhatTheSettlementTakes) {
     NullView view;
     Simulation sim(random, view);
     sim.SelectMachineType(c.genkinki);
-    sim.zentei = c.zentei;
+    sim.SetZentei(c.zentei);
     sim.yugi.digimode = DisplayMode::kHideAll;
     sim.Start();
     const auto miss = [&] {

@@ -34,7 +34,7 @@ class ReferenceRun final : public EngineView {
  public:
   ReferenceRun(MachineType genkinki, const Zentei& zentei) : random_(kSeed), sim_(random_, *this) {
     sim_.genkinki = genkinki;
-    sim_.zentei = zentei;
+    sim_.SetZentei(zentei);
     sim_.yugi.digimode = DisplayMode::kHideAll;
     sim_.Start();
     while (days.size() < kDays) {

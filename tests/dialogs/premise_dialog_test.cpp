@@ -120,8 +120,8 @@ class PremiseDialogOfType : public PremiseDialog,
 
 TEST_P(PremiseDialogOfType, OpensWithEveryListAndTheTypesDefaultTexts) {
   // What the premises hold does not matter: the dialog shows the defaults.
-  sim.zentei.kakuritu = 300;
-  sim.zentei.eigyo = 1;
+  sim.EditZentei()->kakuritu = 300;
+  sim.EditZentei()->eigyo = 1;
   Zenteif& dialog = Open(GetParam());
   EXPECT_EQ(dialog.windowTitle(), "前提入力");
   const std::vector<Entry> entries = Entries();
@@ -142,12 +142,12 @@ TEST_P(PremiseDialogOfType, OpensWithEveryListAndTheTypesDefaultTexts) {
 }
 
 TEST_P(PremiseDialogOfType, OkAtOnceStoresTheTypesDefaultsAndCloses) {
-  sim.zentei = Zentei{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  sim.SetZentei(Zentei{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
   Open(GetParam());
   // The entries were read at opening; a later switch of type changes nothing.
   sim.genkinki = GetParam() == kCrVersion ? kCashMachine : kCrVersion;
   Ok();
-  EXPECT_EQ(sim.zentei, DefaultZentei(GetParam()));
+  EXPECT_EQ(sim.zentei(), DefaultZentei(GetParam()));
   EXPECT_TRUE(messages.shown.empty());
   EXPECT_FALSE(IsOpen());
 }
@@ -155,7 +155,7 @@ TEST_P(PremiseDialogOfType, OkAtOnceStoresTheTypesDefaultsAndCloses) {
 INSTANTIATE_TEST_SUITE_P(Types, PremiseDialogOfType, ::testing::ValuesIn(kMachineTypes));
 
 TEST_F(PremiseDialog, ThreeBadEntriesGiveThreeBoxesInCheckOrderAndChangeNothing) {
-  const Zentei before = sim.zentei;
+  const Zentei before = sim.zentei();
   Open();
   Type(kEntHakokisei, "\uFF14箱");  // without its leading blank
   Type(kEntKankin, "4.01");
@@ -164,34 +164,34 @@ TEST_F(PremiseDialog, ThreeBadEntriesGiveThreeBoxesInCheckOrderAndChangeNothing)
   EXPECT_EQ(messages.shown, (std::vector<MessageBox>{InputError("確率入力エラーです。"),
                                                      InputError("換金率入力エラーです。"),
                                                      InputError("ドル箱規制選択エラー")}));
-  EXPECT_EQ(sim.zentei, before);
+  EXPECT_EQ(sim.zentei(), before);
   ASSERT_TRUE(IsOpen());
   EXPECT_EQ(Text(kEntKankin), "4.01");  // as the player left it
 }
 
 TEST_F(PremiseDialog, UnlimitedGiveupBecomesItsNumberInTheBoxBeforeTheCheck) {
-  const Zentei before = sim.zentei;
+  const Zentei before = sim.zentei();
   Open();
   windows.zenteif()->entry(kEntGiveup)->setCurrentIndex(9);
   ASSERT_EQ(Text(kEntGiveup), "無制限");
   Type(kEntKakuritu, "1001");
   Ok();
   EXPECT_EQ(messages.shown, std::vector<MessageBox>{InputError("確率は１０００分の１以下です。")});
-  EXPECT_EQ(sim.zentei, before);
+  EXPECT_EQ(sim.zentei(), before);
   ASSERT_TRUE(IsOpen());
   EXPECT_EQ(Text(kEntGiveup), "9999999");
 
   Type(kEntKakuritu, "300");
   Ok();
   EXPECT_FALSE(IsOpen());
-  EXPECT_EQ(sim.zentei.giveup, kUnlimitedGiveup);
-  EXPECT_EQ(sim.zentei.kakuritu, 300);
+  EXPECT_EQ(sim.zentei().giveup, kUnlimitedGiveup);
+  EXPECT_EQ(sim.zentei().kakuritu, 300);
   EXPECT_EQ(messages.shown.size(), 1u);
 }
 
 TEST_F(PremiseDialog, CloseBoxAfterAFailedOkWritesNothing) {
-  sim.zentei.kakuritu = 123;
-  const Zentei before = sim.zentei;
+  sim.EditZentei()->kakuritu = 123;
+  const Zentei before = sim.zentei();
   Open();
   Type(kEntDedama, "0");
   Type(kEntJikan, "3");
@@ -199,16 +199,16 @@ TEST_F(PremiseDialog, CloseBoxAfterAFailedOkWritesNothing) {
   ASSERT_EQ(messages.shown.size(), 1u);
   windows.zenteif()->close();
   EXPECT_FALSE(IsOpen());
-  EXPECT_EQ(sim.zentei, before);
+  EXPECT_EQ(sim.zentei(), before);
 }
 
 TEST_F(PremiseDialog, AnOverflowIsAnErrorBoxAndWritesNothing) {
-  const Zentei before = sim.zentei;
+  const Zentei before = sim.zentei();
   Open();
   Type(kEntDedama, "1E39");
   Ok();
   EXPECT_EQ(messages.shown, std::vector<MessageBox>{ErrorBox(ErrorTextFormA(OverflowError()))});
-  EXPECT_EQ(sim.zentei, before);
+  EXPECT_EQ(sim.zentei(), before);
   EXPECT_TRUE(IsOpen());
 }
 
@@ -221,13 +221,13 @@ TEST_F(PremiseDialog, EnterIsOkAndEscapeIsTheCloseBox) {
   } cases[] = {{Qt::Key_Return, true}, {Qt::Key_Enter, true}, {Qt::Key_Escape, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
-    sim.zentei.kakuritu = 123;
+    sim.EditZentei()->kakuritu = 123;
     Zenteif& dialog = Open();
     Type(kEntKakuritu, "300");
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     QTest::keyClick(dialog.entry(kEntKakuritu), c.key);
     EXPECT_FALSE(IsOpen());
-    EXPECT_EQ(sim.zentei.kakuritu, c.stored ? 300 : 123);
+    EXPECT_EQ(sim.zentei().kakuritu, c.stored ? 300 : 123);
   }
   EXPECT_TRUE(messages.shown.empty());
 }

@@ -19,7 +19,7 @@ TEST(GraphSlot, DayNumberModuloThirty) {
 TEST(DayEnd, JackpotNearTheEndClosesAfterItsFiveMinutes) {
   ScriptedSim s;
   Yugi& y = s.sim.yugi;
-  s.sim.zentei.eigyo = 2;
+  s.sim.EditZentei()->eigyo = 2;
   y.keikabyou = 36000 - 5 - 20;  // the jackpot's reach takes 20 s
   y.sokaitensu = 789;
   y.atarikan = {0, 579};
@@ -51,7 +51,7 @@ TEST(DayEnd, EndLineCountsTheSpinsSinceTheLastJackpot) {
 TEST(DayEnd, SumsTheDayAndClearsIt) {
   ScriptedSim s;
   Yugi& y = s.sim.yugi;
-  s.sim.zentei.eigyo = 2;
+  s.sim.EditZentei()->eigyo = 2;
   y.keikabyou = 20000;
   y.keikaji = 5;
   y.keikafun = 33;

@@ -114,7 +114,7 @@ struct Player {
     view.sim = &sim;
     sim.SelectMachineType(p.genkinki);
     sim.zenteihenkou = 1;
-    sim.zentei = p.z;
+    sim.SetZentei(p.z);
     sim.yugi.digimode = DisplayMode::kHideAll;
     sim.Start();
   }

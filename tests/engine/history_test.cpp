@@ -33,7 +33,7 @@ TEST(HistoryLine, ColumnsAreFiveCharactersEach) {
 
 TEST(HistoryLine, SpinsCountFromThePreviousJackpotOrTheStartOfTheDay) {
   ScriptedSim s;
-  s.sim.zentei.eigyo = 2;
+  s.sim.EditZentei()->eigyo = 2;
   for (float at : {44.0f, 100.0f}) {
     s.sim.yugi.sokaitensu = at;
     test::SettleSpin(s.sim, 1, 1, 3);

@@ -37,7 +37,7 @@ TEST(Draw, CrKakuhenRaisesTheOddsToFivePointSixSevenOverKakuritu) {
 TEST(Draw, CashMachineJitanKeepsNormalOdds) {
   ScriptedSim s;
   s.sim.genkinki = kCashMachine;
-  s.sim.zentei.kakuritu = 230;
+  s.sim.EditZentei()->kakuritu = 230;
   s.sim.yugi.kakuhen = 1;
   s.random.Push({0.0167});  // a hit under CR 確変, a miss here: x = 39
   s.sim.Draw();
@@ -55,7 +55,7 @@ TEST(Draw, LimiterForcesANonKakuhenSymbol) {
   // is not a whole number, reached by stepping over it.
   for (const Case c : {Case{5, 1, 4}, Case{1, 0, 0}, Case{2.5f, 1, 2}, Case{0.5f, 0, 0}}) {
     ScriptedSim s;
-    s.sim.zentei.limiter = c.limiter;
+    s.sim.EditZentei()->limiter = c.limiter;
     s.sim.yugi.kakuhen = c.kakuhen;
     s.sim.yugi.renchansu = c.renchansu;
     s.sim.yugi.keizoku = 1;
@@ -97,7 +97,7 @@ TEST(Draw, KakuhenrituOf217DrawsAllThirteenElseTwoSets) {
   };
   for (const Case& c : cases) {
     ScriptedSim s;
-    s.sim.zentei.kakuhenritu = c.kakuhenritu;
+    s.sim.EditZentei()->kakuhenritu = c.kakuhenritu;
     s.random.Push({0.0});
     for (double d : c.draws) s.random.Push({d});
     s.random.Push({Slot(0, 345), 0.5});

@@ -130,7 +130,7 @@ TEST_P(Soak, TotalsAreTheSumsOfTheDaysAndTheHistoryKeepsWholeDays) {
   watched = &sim;
   sim.SelectMachineType(c.genkinki);
   sim.zenteihenkou = 1;
-  sim.zentei = c.zentei;
+  sim.SetZentei(c.zentei);
   sim.yugi.digimode = DisplayMode::kHideAll;
   sim.Start();
 
@@ -279,7 +279,7 @@ TEST(SoakOverflow, TinyPremisesEndInTheOverflowErrorWithEveryFigureFinite) {
     SeededRandom random(7);
     Simulation sim(random, view);
     sim.zenteihenkou = 1;
-    c.change(sim.zentei);
+    c.change(*sim.EditZentei());
     sim.yugi.digimode = DisplayMode::kHideAll;
     sim.Start();
     int error = 0;

@@ -140,19 +140,19 @@ TEST(Menus, SoundOffSilencesUntilSoundOnOrReset) {
 TEST(Menus, MachineTypeBringsItsDefaultsOnlyUntilThePremiseCommand) {
   TestWindow w;
   Simulation& sim = w.form->simulation();
-  const Zentei before = sim.zentei;
+  const Zentei before = sim.zentei();
   w.Trigger(MenuItem::a7_1);
   EXPECT_EQ(sim.genkinki, kCashMachine);
   EXPECT_EQ(w.form->windowTitle(), "ぽこ丸現金機版シミュレーション");
-  EXPECT_EQ(sim.zentei.kakuritu, 230);
-  EXPECT_EQ(sim.zentei.limiter, 999);
-  Zentei others = sim.zentei;
+  EXPECT_EQ(sim.zentei().kakuritu, 230);
+  EXPECT_EQ(sim.zentei().limiter, 999);
+  Zentei others = sim.zentei();
   others.kakuritu = before.kakuritu;
   others.limiter = before.limiter;
   EXPECT_EQ(others, before);
   w.Trigger(MenuItem::a7_0);
   EXPECT_EQ(w.form->windowTitle(), "ＣＲぽこ丸シミュレーション");
-  EXPECT_EQ(sim.zentei, before);
+  EXPECT_EQ(sim.zentei(), before);
 
   w.Trigger(MenuItem::a2);
   EXPECT_EQ(sim.zenteihenkou, 1);
@@ -161,7 +161,7 @@ TEST(Menus, MachineTypeBringsItsDefaultsOnlyUntilThePremiseCommand) {
   w.Trigger(MenuItem::a7_1);
   EXPECT_EQ(sim.genkinki, kCashMachine);
   EXPECT_EQ(w.form->windowTitle(), "ぽこ丸現金機版シミュレーション");
-  EXPECT_EQ(sim.zentei.kakuritu, 338);
+  EXPECT_EQ(sim.zentei().kakuritu, 338);
   EXPECT_EQ(sim.zenteihenkou, 1);
 }
 

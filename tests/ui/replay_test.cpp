@@ -25,7 +25,7 @@ std::vector<std::string> Lines(const QListWidget* list) {
 class Replay : public ::testing::Test {
  protected:
   void SetUp() override {
-    w.form->simulation().zentei.giveup = 9999999;
+    w.form->simulation().EditZentei()->giveup = 9999999;
     w.Trigger(MenuItem::b4_0);
     w.Trigger(MenuItem::a3);
     w.RunUntilDay(4);

@@ -57,8 +57,7 @@ TEST(ShownRun, ReelWindowFollowsTheAnimationUntilTheSpinIsSettled) {
 // days: the panels agree with the state and with each other.
 TEST(HiddenRun, PanelsGraphAndHistoryFollowTheDays) {
   TestWindow w(2024);
-  Zentei& z = w.form->simulation().zentei;
-  z.giveup = 9999999;  // full days
+  w.form->simulation().EditZentei()->giveup = 9999999;  // full days
   w.Trigger(MenuItem::b4_0);
   w.Trigger(MenuItem::c2);
   w.Trigger(MenuItem::a3);

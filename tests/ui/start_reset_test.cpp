@@ -42,7 +42,7 @@ TEST(StartUp, LeavesTheWindowIdleWithDefaultsAndAZeroReachList) {
   const MainControls& c = form.controls();
   EXPECT_EQ(form.windowTitle(), "ＣＲぽこ丸シミュレーション");
   for (int t = 1; t <= 3; ++t) EXPECT_EQ(form.TimerInterval(t), 0);
-  EXPECT_EQ(w.form->simulation().zentei, DefaultZentei(kCrVersion));
+  EXPECT_EQ(w.form->simulation().zentei(), DefaultZentei(kCrVersion));
   EXPECT_FALSE(Shown(c.picruikei));
   EXPECT_FALSE(Shown(c.PicRireki2));
   EXPECT_FALSE(Shown(c.picgraph2));
@@ -101,12 +101,13 @@ class StartWith : public ::testing::TestWithParam<StartCase> {};
 TEST_P(StartWith, FillsThePremiseAndParlourPanels) {
   const StartCase& s = GetParam();
   TestWindow w;
-  Zentei& z = w.form->simulation().zentei;
+  Zentei z = w.form->simulation().zentei();
   z.eigyo = s.eigyo;
   z.timeservice = s.timeservice;
   z.hakokisei = s.hakokisei;
   z.limiter = s.limiter;
   z.giveup = s.giveup;
+  w.form->simulation().SetZentei(z);
   w.Trigger(MenuItem::a3);
   const MainControls& c = w.form->controls();
   EXPECT_EQ(w.form->TimerInterval(1), 1);
@@ -124,7 +125,7 @@ TEST_P(StartWith, FillsThePremiseAndParlourPanels) {
   EXPECT_EQ(Shown(c.fuda[0]), s.fuda0);
   EXPECT_FALSE(Shown(c.fuda[1]));
   EXPECT_EQ(Shown(c.PicTimeService), s.time_service);
-  EXPECT_EQ(z.timeservice, s.timeservice_after);
+  EXPECT_EQ(w.form->simulation().zentei().timeservice, s.timeservice_after);
   EXPECT_EQ(Shown(c.Pichakokisei), s.hakokisei_caption != nullptr);
   if (s.hakokisei_caption != nullptr) {
     EXPECT_EQ(c.Labelhakokiseisu->text(), s.hakokisei_caption);
@@ -165,7 +166,7 @@ TEST(Start, ErrorInAStageShowsFormBAndKeepsThePhase) {
 // settlement is the overflow error, and no panel shows an infinite figure.
 TEST(Start, AFloatOverflowInPlayIsTheOverflowErrorAndNoPanelShowsIt) {
   TestWindow w;
-  w.form->simulation().zentei.kaiten = 1e-36f;
+  w.form->simulation().EditZentei()->kaiten = 1e-36f;
   w.Trigger(MenuItem::b4_0);
   w.Trigger(MenuItem::a3);
   for (int i = 0; i < 20 && w.messages.shown.empty(); ++i) w.Tick();
@@ -224,9 +225,10 @@ TEST(Start, ListsWithoutSelectionMakeNoLineCurrentOnFocus) {
 
 TEST(Reset, ReturnsEveryPanelToItsZeroTexts) {
   TestWindow w(11);
-  Zentei& z = w.form->simulation().zentei;
+  Zentei z = w.form->simulation().zentei();
   z.eigyo = 2;  // the tag shows from the start
   z.giveup = 9999999;
+  w.form->simulation().SetZentei(z);
   w.Trigger(MenuItem::b4_0);
   w.Trigger(MenuItem::c2);
   w.Trigger(MenuItem::a3);

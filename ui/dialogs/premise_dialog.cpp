@@ -215,7 +215,7 @@ void Zenteif::OkClick() {
       if (!alive) return;
     }
     if (!result.messages.empty()) return;
-    sim_.zentei = result.values;
+    sim_.SetZentei(result.values);
     close();
   } catch (const RuntimeError& e) {
     messages_.Show(ErrorBox(ErrorTextFormA(e)));

@@ -48,7 +48,16 @@ class DigitalDisplay {
   void TonmaruReach();
 
  private:
+  // Whether the display mode shows this spin.
+  bool Shown() const;
+  // The stages of a spin, one frame per call.
   void SetUp();
+  void StopLeftReel();
+  void StopMiddleReel();
+  void RunRightReel(int f);
+  void SlowRightReel(int f);
+  void Presentation();
+  void EndSpin();
   // The stop machine of reel i; true on the frame the reel stops.
   bool StopMachine(int i, EgaraPosKind approach);
   bool BannerCondition() const;

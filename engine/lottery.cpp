@@ -159,9 +159,4 @@ void Simulation::DrawWith(Draws& d) {
   y.phase = y.digimode == DisplayMode::kHideAll ? Phase::kSettle : Phase::kAnimate;
 }
 
-int16_t Simulation::ChooseReach() {
-  FormulaDraws draws(random_, zentei_);
-  return yugi.atari == 1 ? draws.JackpotReach() : draws.MissReach();
-}
-
 }  // namespace pokomaru

@@ -131,4 +131,23 @@ std::vector<std::string> Simulation::ReplayDay(double d) {
   return lines;
 }
 
+void Simulation::BuildEndColumns() {
+  Yugi& y = yugi;
+  RirekiLine& line = y.rirekiran;
+  line.kind = RirekiLine::kEnd;
+  line.keikaji = y.keikaji;
+  y.atarikan[0] = y.sokaitensu - y.atarikan[1];
+  y.atarikan[1] = y.sokaitensu;
+  line.keikafun = y.keikafun;
+  line.spins = y.atarikan[0];
+}
+
+void Simulation::BuildRirekiLine() {
+  BuildEndColumns();
+  RirekiLine& line = yugi.rirekiran;
+  line.kind = RirekiLine::kJackpot;
+  line.atarisu = yugi.atarisu;
+  line.egara = yugi.egara;
+}
+
 }  // namespace pokomaru

@@ -102,7 +102,6 @@ class Simulation {
   void DrawByFormulas();
   void DrawByCutoffs();
   void Settle();
-  int16_t ChooseReach();
   void SettleJackpot();
   void ApplyEigyo();
   void EndJitan();

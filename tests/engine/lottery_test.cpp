@@ -165,7 +165,9 @@ TEST(Draw, ReseedsAndHandsOnByDisplayMode) {
   }
 }
 
-TEST(ChooseReach, KindsFollowTheBoundsOfTheirRanges) {
+// The reach kind of a drawn spin by the bounds of its range: a jackpot's over
+// 345, and a normal-mode miss's over 8931 once its slow stop brings a reach.
+TEST(Draw, ReachKindsFollowTheBoundsOfTheirRanges) {
   struct Case {
     int16_t atari;
     double a, n;
@@ -181,9 +183,15 @@ TEST(ChooseReach, KindsFollowTheBoundsOfTheirRanges) {
   };
   for (const Case& c : cases) {
     ScriptedSim s;
-    s.sim.yugi.atari = c.atari;
-    s.random.Push({Slot(c.a, c.n)});
-    EXPECT_EQ(s.sim.ChooseReach(), c.kind) << "atari " << c.atari << " a " << c.a;
+    if (c.atari == 1) {
+      s.random.Push({0, 0, Slot(c.a, c.n), 0.5});  // a jackpot on symbol 0, then its reach
+    } else {
+      s.random.Push({0.5, Slot(1, 5), Slot(0, 195), Slot(c.a, c.n)});  // a slow stop's reach
+    }
+    s.sim.DrawTick();
+    EXPECT_EQ(s.sim.yugi.atari == 1, c.atari == 1);
+    EXPECT_EQ(s.sim.yugi.reach, c.kind) << "atari " << c.atari << " a " << c.a;
+    EXPECT_EQ(s.random.left(), 0u);
   }
 }
 

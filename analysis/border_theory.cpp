@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/numbers.h"
+#include "engine/symbols.h"
 
 namespace pokomaru::analysis {
 namespace {
@@ -25,22 +26,32 @@ double LongestChain(const Zentei& z) {
   return (b <= 0 ? 0.0 : std::ceil(static_cast<double>(b))) + 1;
 }
 
-// The chance of a jackpot within a cash machine's 時短: 100 spins after the
-// 確変 symbols 1, 3 and 5, 200 after 7, 印篭 and 殿丸, each half of the six.
-double JitanJackpotChance(double p) {
+// The chance that a run brings a jackpot. A run that only a jackpot ends
+// always does; one that ends after a number of spins does within them, its
+// length set by the run symbol, each of the run symbols equally likely.
+double RunJackpotChance(const MachineRules& rules, double p) {
+  if (!rules.ends_by_spins()) return 1.0;
+  int symbols = 0;
+  int long_ones = 0;
+  for (int e = 0; e < kSymbolCount; ++e) {
+    if (!IsKakuhenEgara(e)) continue;
+    ++symbols;
+    if (rules.JitanFor(e) == rules.long_jitan) ++long_ones;
+  }
+  const double long_share = static_cast<double>(long_ones) / symbols;
   const double miss = 1.0 - p;
-  return 0.5 * (1.0 - std::pow(miss, 100)) + 0.5 * (1.0 - std::pow(miss, 200));
+  return (1 - long_share) * (1.0 - std::pow(miss, rules.jitan)) +
+         long_share * (1.0 - std::pow(miss, rules.long_jitan));
 }
 
 }  // namespace
 
-BorderTheory ClosedForm(int16_t genkinki, const Zentei& z) {
+BorderTheory ClosedForm(MachineType genkinki, const Zentei& z) {
   BorderTheory t;
   const double p = NormalHitChance(z);
   t.spins_per_first_hit = 1.0 / p;
   t.kakuhen_chance = KakuhenChance(z);
-  // CR 確変 has no spin limit and ends only at a jackpot.
-  t.run_jackpot_chance = genkinki == kCashMachine ? JitanJackpotChance(p) : 1.0;
+  t.run_jackpot_chance = RunJackpotChance(RulesOf(genkinki), p);
 
   // Jackpot j of a chain comes with chance r^(j-1), r the chance that a
   // jackpot continues the run and the run brings the next one.

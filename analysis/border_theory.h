@@ -24,7 +24,7 @@ struct BorderTheory {
   double spins_per_1000yen_balls = 0;  // what balls_per_spin amounts to at 4 yen a ball
 };
 
-BorderTheory ClosedForm(int16_t genkinki, const Zentei& zentei);
+BorderTheory ClosedForm(MachineType genkinki, const Zentei& zentei);
 
 // The border when `cash_share` of the paid spins (0 to 1) are paid in yen and
 // the rest with balls held: a yen-paid spin costs 4 / kankin times what a

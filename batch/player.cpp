@@ -9,7 +9,7 @@ Player::Player(const Premises& premises, uint64_t seed, Keep keep)
   ApplyPremises(premises, sim_);
   // The lines reach RecordStored one by one; nothing reads the table.
   sim_.keep_rireki = false;
-  sim_.yugi.digimode = 1;
+  sim_.yugi.digimode = DisplayMode::kHideAll;
   sim_.Start();
 }
 

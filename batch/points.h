@@ -14,7 +14,7 @@ namespace pokomaru::batch {
 // point, so neighbouring points differ by their premises and not by their luck
 // (common random numbers), and the sums are the same for any thread count.
 struct PointsRun {
-  int16_t genkinki = kCrVersion;
+  MachineType genkinki = kCrVersion;
   std::vector<Zentei> points;
   uint64_t days = 1;
   uint64_t first_seed = 0;

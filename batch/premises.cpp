@@ -5,7 +5,7 @@ namespace pokomaru::batch {
 void ApplyPremises(const Premises& premises, Simulation& sim) {
   sim.SelectMachineType(premises.genkinki);
   sim.zenteihenkou = 1;
-  sim.zentei = premises.zentei;
+  sim.SetZentei(premises.zentei);
 }
 
 }  // namespace pokomaru::batch

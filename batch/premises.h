@@ -9,7 +9,7 @@ namespace pokomaru::batch {
 
 // The machine type and the premises a run plays with.
 struct Premises {
-  int16_t genkinki = kCrVersion;
+  MachineType genkinki = kCrVersion;
   Zentei zentei;
 };
 

@@ -13,13 +13,13 @@
 namespace pokomaru {
 namespace {
 
-void BM_Spin(benchmark::State& state, int16_t type) {
+void BM_Spin(benchmark::State& state, MachineType type) {
   SeededRandom random(42);
   NullView view;
   Simulation sim(random, view);
   sim.SelectMachineType(type);
-  sim.zentei = DefaultZentei(type);
-  sim.yugi.digimode = 1;
+  sim.SetZentei(DefaultZentei(type));
+  sim.yugi.digimode = DisplayMode::kHideAll;
   sim.Start();
   for (auto _ : state) {
     sim.DrawTick();

@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
   form.SetWindowCommands(&windows);
   if (argc > 4) {
     // As the premise dialog leaves it after a clean check.
-    form.simulation().zentei.kakuritu = static_cast<float>(std::atof(argv[4]));
+    form.simulation().EditZentei()->kakuritu = static_cast<float>(std::atof(argv[4]));
     form.simulation().zenteihenkou = 1;
   }
   form.show();
@@ -62,14 +62,14 @@ int main(int argc, char** argv) {
   QTimer ticker;
   QObject::connect(&ticker, &QTimer::timeout, &form, [&] { report("run"); });
   QTimer::singleShot(0, &form, [&] {
-    form.menuItem("b4(0)")->trigger();  // hide all reels
-    form.menuItem("a3")->trigger();     // Start
+    form.menuItem(pokomaru::MenuItem::b4_0)->trigger();  // hide all reels
+    form.menuItem(pokomaru::MenuItem::a3)->trigger();    // Start
     clock.start();
     ticker.start(every_ms);
     report("hidden");
   });
   QTimer::singleShot(hidden_ms, &form, [&] {
-    form.menuItem("b2")->trigger();  // show the reels again
+    form.menuItem(pokomaru::MenuItem::b2)->trigger();  // show the reels again
     report("shown");
   });
   QTimer::singleShot(hidden_ms + shown_ms, &form, [&] {

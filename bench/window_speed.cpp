@@ -30,8 +30,8 @@ int main(int argc, char** argv) {
   };
   QElapsedTimer clock;
   QTimer::singleShot(500, &form, [&] {
-    form.menuItem("b4(0)")->trigger();
-    form.menuItem("a3")->trigger();
+    form.menuItem(pokomaru::MenuItem::b4_0)->trigger();
+    form.menuItem(pokomaru::MenuItem::a3)->trigger();
     clock.start();
   });
   QTimer::singleShot(500 + static_cast<int>(seconds * 1000), &form, [&] {

@@ -80,8 +80,8 @@ bool Interrupted(const AnalysisOutputs& io) {
 }
 
 // The days of every point, with the progress line and a stop on a signal.
-std::vector<batch::DaySums> PlayPoints(int16_t genkinki, std::vector<Zentei> points, uint64_t days,
-                                       uint64_t seed, AnalysisOutputs& io) {
+std::vector<batch::DaySums> PlayPoints(MachineType genkinki, std::vector<Zentei> points,
+                                       uint64_t days, uint64_t seed, AnalysisOutputs& io) {
   const batch::PointsRun run{.genkinki = genkinki,
                              .points = std::move(points),
                              .days = days,

@@ -59,7 +59,11 @@ CLI::Validator OneOf(std::array<std::string_view, N> names) {
       "");
 }
 
-constexpr std::array<std::string_view, 2> kTypeNames = {"cr", "cash"};
+constexpr auto kTypeNames = [] {
+  std::array<std::string_view, kMachineRules.size()> names{};
+  for (std::size_t i = 0; i < names.size(); ++i) names[i] = kMachineRules[i].name;
+  return names;
+}();
 constexpr std::array<std::string_view, 4> kFormatNames = {"table", "csv", "jsonl", "json"};
 constexpr std::array<std::string_view, 2> kPlotValueNames = {"per_day", "per_hour"};
 
@@ -392,7 +396,8 @@ void CommandLine::Bound::AddSubcommands(CLI::App& app) {
 
 void CommandLine::Bound::ReadGiven(Options& o) const {
   const Bound& b = *this;
-  if (!b.type.empty()) o.genkinki = b.type == "cash" ? kCashMachine : kCrVersion;
+  // The check above lets only a type's name through.
+  if (!b.type.empty()) o.genkinki = MachineTypeNamed(b.type).value_or(kCrVersion);
   for (std::size_t i = 0; i < kZenteiEntryCount; ++i) {
     if (b.premise_options[i]->count() > 0) o.premises[i] = b.premises[i];
   }

@@ -56,7 +56,7 @@ inline constexpr uint64_t kAnalysisDays = 64'000;
 // were not given stay empty and take the machine type's defaults.
 struct Options {
   Command command = Command::kRun;
-  int16_t genkinki = kCrVersion;
+  MachineType genkinki = kCrVersion;
   std::array<std::optional<std::string>, kZenteiEntryCount> premises;
   uint64_t days = 30;
   std::optional<uint64_t> seed;

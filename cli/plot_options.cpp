@@ -44,18 +44,17 @@ std::string Stated(std::span<const Zentei> played, float Zentei::*premise, Text 
 
 }  // namespace
 
-std::string PlotTitle(int16_t genkinki, std::span<const Zentei> played, std::string_view run) {
+std::string PlotTitle(MachineType genkinki, std::span<const Zentei> played, std::string_view run) {
   if (played.empty()) throw std::invalid_argument("a chart of no premises");
   const auto figure = [](float v) { return DecimalText(v, 7); };
   const auto limiter = [&](float v) {
     return v >= kUnlimitedLimiter ? std::string("無制限") : figure(v);
   };
-  const bool cash = genkinki == kCashMachine;
-  std::string title = cash ? "ぽこ丸現金機版" : "ＣＲぽこ丸";
+  const MachineRules& rules = RulesOf(genkinki);
+  std::string title(rules.title);
   title += "  1/" + Stated(played, &Zentei::kakuritu, figure);
   title += "  出玉" + Stated(played, &Zentei::dedama, figure);
-  title +=
-      std::string(cash ? "  時短1/" : "  確変1/") + Stated(played, &Zentei::kakuhenritu, figure);
+  title += "  " + std::string(rules.run) + "1/" + Stated(played, &Zentei::kakuhenritu, figure);
   title += "  リミッタ" + Stated(played, &Zentei::limiter, limiter);
   title += "  " + Stated(played, &Zentei::kaiten, figure) + "回/千円";
   title += "  換金" + Stated(played, &Zentei::kankin, figure) + "円";
@@ -71,7 +70,7 @@ std::string PlotTitle(int16_t genkinki, std::span<const Zentei> played, std::str
   return title;
 }
 
-std::string PlotTitle(int16_t genkinki, const Zentei& zentei, std::string_view run) {
+std::string PlotTitle(MachineType genkinki, const Zentei& zentei, std::string_view run) {
   return PlotTitle(genkinki, std::span(&zentei, 1), run);
 }
 

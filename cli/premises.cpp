@@ -51,7 +51,7 @@ std::array<std::string, kZenteiEntryCount> PremiseTexts(const Zentei& z) {
   return texts;
 }
 
-std::array<std::string, kZenteiEntryCount> DefaultPremiseTexts(int16_t genkinki) {
+std::array<std::string, kZenteiEntryCount> DefaultPremiseTexts(MachineType genkinki) {
   return PremiseTexts(DefaultZentei(genkinki));
 }
 

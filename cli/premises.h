@@ -24,7 +24,7 @@ struct CheckedPremises {
 // reads them back as `z`.
 std::array<std::string, kZenteiEntryCount> PremiseTexts(const Zentei& z);
 // The texts the premise dialog opens with for machine type `genkinki`.
-std::array<std::string, kZenteiEntryCount> DefaultPremiseTexts(int16_t genkinki);
+std::array<std::string, kZenteiEntryCount> DefaultPremiseTexts(MachineType genkinki);
 
 // The type's default texts overridden by the options, a code of a choice list
 // (or a list text without its leading blank) replaced by the list's text, all

@@ -7,8 +7,8 @@
 namespace pokomaru::cli {
 namespace {
 
-std::string_view TypeName(int16_t genkinki) {
-  return genkinki == kCashMachine ? "cash" : "cr";
+std::string_view TypeName(MachineType genkinki) {
+  return RulesOf(genkinki).name;
 }
 
 // A TOML basic string.

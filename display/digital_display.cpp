@@ -20,16 +20,15 @@ int16_t NextSymbol(int16_t p) {
 
 void DigitalDisplay::Tick() {
   Yugi& y = sim_.yugi;
-  if (y.phase != 1) return;
-  if ((y.digimode == 2 && y.reach == 0) || (y.digimode == 3 && y.atari != 1)) {
-    y.phase = 2;  // not shown: the reels keep the last animated result
+  if (y.phase != Phase::kAnimate) return;
+  if (!Shown()) {
+    y.phase = Phase::kSettle;  // not shown: the reels keep the last animated result
     return;
   }
 
   digi.frame += 1;
   const int f = digi.frame;
   const auto& k = digi.kugiri;
-
   if (f == 1) {
     SetUp();
   } else if (f < k[1]) {
@@ -37,68 +36,15 @@ void DigitalDisplay::Tick() {
     Step(1, 12);
     Step(2, 12);
   } else if (f < k[2]) {
-    if (y.reach == 9) digi.frame = k[5];  // the 殿丸 presentation takes over
-    if (StopMachine(0, EgaraPosKind::kSlow)) {
-      sound_.PlayWave("stop.wav", 0);
-      digi.frame = k[2];
-    }
-    Step(1, 12);
-    Step(2, 12);
+    StopLeftReel();
   } else if (f < k[3]) {
-    if (StopMachine(1, y.suberi == 1 ? EgaraPosKind::kSuberi : EgaraPosKind::kSlow)) {
-      sound_.PlayWave(y.reach != 0 ? "reach.wav" : "stop.wav", 0);
-      digi.frame = k[3];
-      if (BannerCondition()) stage.lucky_visible = {true, true, true, true};
-    }
-    Step(2, 12);
+    StopMiddleReel();
   } else if (f < k[4]) {
-    if (f == k[3] + 50 && y.reach > 0) sound_.PlayWave("normal.wav", 1);
-    if (f % 4 == 0 && BannerCondition()) {
-      // Members 1 and 3 lie on 0 and 2: showing and hiding them chases the borders.
-      const bool show = !stage.lucky_visible[1];
-      stage.lucky_visible[1] = show;
-      stage.lucky_visible[3] = show;
-    }
-    if (digi.reelstate[2] != 0) {
-      Step(2, 6);
-    } else {
-      Step(2, 12);
-      if (stage.top[2] == EgaraPos(EgaraPosKind::kSlow, digi.deme[2])) {
-        digi.reelstate[2] = 1;
-        if (y.reach == 0) digi.frame = k[4];
-      }
-    }
+    RunRightReel(f);
   } else if (f < k[5]) {
-    if (y.reach > 1) {
-      if (f == k[4] + 1) sound_.PlayWave("super.wav", 1);
-      Step(2, 6);
-      if ((stage.top[2] + 2) % 12 == 0) FlashReels();
-    } else {
-      Step(2, 6);
-      if (stage.top[2] == EgaraPos(EgaraPosKind::kStop, digi.deme[2])) {
-        sound_.PlayWave("stop.wav", 0);
-        digi.frame = k[8];
-        HideBanners();
-      }
-    }
+    SlowRightReel(f);
   } else if (f < k[7]) {
-    switch (y.reach) {
-      case 2:
-      case 3:
-        TobiReach();
-        break;
-      case 6:
-      case 7:
-      case 8:
-        HeiReach();
-        break;
-      case 9:
-        TonmaruReach();
-        break;
-      default:
-        KamaReach();
-        break;
-    }
+    Presentation();
   } else if (f <= k[8]) {
     // the presentation is over; the closing frames follow
   } else if (f == k[8] + 1) {
@@ -106,15 +52,103 @@ void DigitalDisplay::Tick() {
   } else if (f < k[9]) {
     // the 確変 announcement, if any, stays on view
   } else {
-    digi.frame = 0;
-    for (int i = 0; i < 3; ++i) {
-      // The reels take the colour of the run the jackpot starts.
-      if (y.atari == 1) stage.strip[i] = IsKakuhenEgara(y.egara) ? Strip::kKakuhen : Strip::kNormal;
-      digi.reelstate[i] = 0;
-    }
-    stage.kakuhen_visible = false;
-    y.phase = 2;
+    EndSpin();
   }
+}
+
+bool DigitalDisplay::Shown() const {
+  const Yugi& y = sim_.yugi;
+  return !((y.digimode == DisplayMode::kHideExceptReach && y.reach == 0) ||
+           (y.digimode == DisplayMode::kHideExceptHit && y.atari != 1));
+}
+
+void DigitalDisplay::StopLeftReel() {
+  const auto& k = digi.kugiri;
+  if (sim_.yugi.reach == 9) digi.frame = k[5];  // the 殿丸 presentation takes over
+  if (StopMachine(0, EgaraPosKind::kSlow)) {
+    sound_.PlayWave(Wave::kStop, SoundMode::kOnce);
+    digi.frame = k[2];
+  }
+  Step(1, 12);
+  Step(2, 12);
+}
+
+void DigitalDisplay::StopMiddleReel() {
+  const Yugi& y = sim_.yugi;
+  if (StopMachine(1, y.suberi == 1 ? EgaraPosKind::kSuberi : EgaraPosKind::kSlow)) {
+    sound_.PlayWave(y.reach != 0 ? Wave::kReach : Wave::kStop, SoundMode::kOnce);
+    digi.frame = digi.kugiri[3];
+    if (BannerCondition()) stage.lucky_visible = {true, true, true, true};
+  }
+  Step(2, 12);
+}
+
+// The right reel runs on towards its symbol while the banners chase.
+void DigitalDisplay::RunRightReel(int f) {
+  const Yugi& y = sim_.yugi;
+  const auto& k = digi.kugiri;
+  if (f == k[3] + 50 && y.reach > 0) sound_.PlayWave(Wave::kNormal, SoundMode::kLoop);
+  if (f % 4 == 0 && BannerCondition()) {
+    // Members 1 and 3 lie on 0 and 2: showing and hiding them chases the borders.
+    const bool show = !stage.lucky_visible[1];
+    stage.lucky_visible[1] = show;
+    stage.lucky_visible[3] = show;
+  }
+  if (digi.reelstate[2] != 0) {
+    Step(2, 6);
+  } else {
+    Step(2, 12);
+    if (stage.top[2] == EgaraPos(EgaraPosKind::kSlow, digi.deme[2])) {
+      digi.reelstate[2] = 1;
+      if (y.reach == 0) digi.frame = k[4];
+    }
+  }
+}
+
+// The right reel slows: a super reach flashes the reels, any other stops.
+void DigitalDisplay::SlowRightReel(int f) {
+  Step(2, 6);
+  if (sim_.yugi.reach > 1) {
+    if (f == digi.kugiri[4] + 1) sound_.PlayWave(Wave::kSuper, SoundMode::kLoop);
+    if ((stage.top[2] + 2) % 12 == 0) FlashReels();
+  } else if (stage.top[2] == EgaraPos(EgaraPosKind::kStop, digi.deme[2])) {
+    sound_.PlayWave(Wave::kStop, SoundMode::kOnce);
+    digi.frame = digi.kugiri[8];
+    HideBanners();
+  }
+}
+
+// Stage 6: the presentation of the spin's reach kind.
+void DigitalDisplay::Presentation() {
+  switch (sim_.yugi.reach) {
+    case 2:
+    case 3:
+      TobiReach();
+      break;
+    case 6:
+    case 7:
+    case 8:
+      HeiReach();
+      break;
+    case 9:
+      TonmaruReach();
+      break;
+    default:
+      KamaReach();
+      break;
+  }
+}
+
+void DigitalDisplay::EndSpin() {
+  Yugi& y = sim_.yugi;
+  digi.frame = 0;
+  for (int i = 0; i < 3; ++i) {
+    // The reels take the colour of the run the jackpot starts.
+    if (y.atari == 1) stage.strip[i] = IsKakuhenEgara(y.egara) ? Strip::kKakuhen : Strip::kNormal;
+    digi.reelstate[i] = 0;
+  }
+  stage.kakuhen_visible = false;
+  y.phase = Phase::kSettle;
 }
 
 void DigitalDisplay::SetUp() {
@@ -122,7 +156,7 @@ void DigitalDisplay::SetUp() {
   Random& r = random();
   auto& deme = digi.deme;
 
-  sound_.PlayWave("kaiten.wav", 1);
+  sound_.PlayWave(Wave::kKaiten, SoundMode::kLoop);
 
   if (y.reach < 1) {
     if (y.kakuhen == 1) {
@@ -210,10 +244,10 @@ void DigitalDisplay::NormalStripOnReels() {
 }
 
 void DigitalDisplay::Show() {
-  sim_.yugi.digimode = 0;
+  sim_.yugi.digimode = DisplayMode::kShown;
   sound_.StopWave();
-  sound_.PlayWave("kaiten.wav", 1);
-  sim_.UpdateReachList(10);
+  sound_.PlayWave(Wave::kKaiten, SoundMode::kLoop);
+  sim_.UpdateReachList(ReachListCommand::kRefresh);
   HideSecondStrips();
   ReelPictures();
   if (sim_.yugi.reach == 0) {
@@ -224,12 +258,12 @@ void DigitalDisplay::Show() {
   }
 }
 
-void DigitalDisplay::Hide(int i) {
+void DigitalDisplay::Hide(DisplayMode mode) {
   sound_.StopWave();
-  sim_.yugi.digimode = static_cast<int16_t>(i + 1);
+  sim_.yugi.digimode = mode;
   // An animation under way jumps to its closing frames.
   digi.frame = digi.kugiri[8];
-  sim_.UpdateReachList(10);
+  sim_.UpdateReachList(ReachListCommand::kRefresh);
   ReelPictures();
 }
 

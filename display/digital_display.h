@@ -32,10 +32,10 @@ class DigitalDisplay {
   // A 時短 ran out: the reels go back to the normal strip.
   void NormalStripOnReels();
 
-  // The display-mode commands: show every spin, or hide all (0), all but
-  // reaches (1) or all but jackpots (2).
+  // The display-mode commands: show every spin, or hide all, all but
+  // reaches or all but jackpots.
   void Show();
-  void Hide(int i);
+  void Hide(DisplayMode mode);
 
   // The display side of Reset: the animation state, the presentation
   // pictures and the reels at rest on 12, 10 and 12.
@@ -48,7 +48,16 @@ class DigitalDisplay {
   void TonmaruReach();
 
  private:
+  // Whether the display mode shows this spin.
+  bool Shown() const;
+  // The stages of a spin, one frame per call.
   void SetUp();
+  void StopLeftReel();
+  void StopMiddleReel();
+  void RunRightReel(int f);
+  void SlowRightReel(int f);
+  void Presentation();
+  void EndSpin();
   // The stop machine of reel i; true on the frame the reel stops.
   bool StopMachine(int i, EgaraPosKind approach);
   bool BannerCondition() const;

@@ -78,7 +78,7 @@ void DigitalDisplay::NinjaReach(bool sickle) {
     sound_.StopWave();
     HideSecondStrips();
   } else if (feint && f == G + 50) {
-    sound_.PlayWave("super.wav", 1);
+    sound_.PlayWave(Wave::kSuper, SoundMode::kLoop);
   } else if (feint && f > G + 50 && f < G + 100) {
     // The re-spin starts from a symbol, so at 12 pixels it lands exactly.
     Step(2, 12);

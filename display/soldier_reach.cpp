@@ -68,7 +68,7 @@ void DigitalDisplay::HeiReach() {
     } else if (at == 320 || at == 520 || at == 720) {
       stage.super[1].visible = false;
     } else if (at == 349 || at == 549 || at == 749) {
-      sound_.PlayWave("super.wav", 1);
+      sound_.PlayWave(Wave::kSuper, SoundMode::kLoop);
       speed = 2;
       PictureSuper(0, kJyubei, 2);
     } else if (const int n = ShotTest(at); n != 0) {

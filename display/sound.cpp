@@ -4,10 +4,9 @@ namespace pokomaru {
 
 Sound::~Sound() = default;
 
-void SoundSwitch::PlayWave(std::string_view name, int16_t mode) {
+void SoundSwitch::PlayWave(Wave wave, SoundMode mode) {
   if (soundoff == 1) return;
-  if (mode != 0 && mode != 1) return;
-  device_.PlayWave(name, mode);
+  device_.PlayWave(wave, mode);
 }
 
 void SoundSwitch::StopWave() {

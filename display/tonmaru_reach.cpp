@@ -24,7 +24,7 @@ void DigitalDisplay::TonmaruReach() {
   int16_t& pause = digi.reelstate[2];
 
   if (at == 1) {
-    sound_.PlayWave("kansei.wav", 1);
+    sound_.PlayWave(Wave::kKansei, SoundMode::kLoop);
     MoveReelsTogether();
     PutSuper(0, 50, -50, 24);
     PictureSuper(0, kTonmaru, 0);
@@ -36,7 +36,7 @@ void DigitalDisplay::TonmaruReach() {
   } else if (at >= 80 && at < 100) {
     MoveReelsTogether();
     if (StandsOnSymbol(stage.top[0])) {
-      sound_.PlayWave("zenkai.wav", 1);
+      sound_.PlayWave(Wave::kZenkai, SoundMode::kLoop);
       JumpTo(digi.kugiri[5] + 100);
       pause = 1;
       lord.visible = true;
@@ -64,7 +64,7 @@ void DigitalDisplay::TonmaruReach() {
       if (StandsOnSymbol(stage.top[0])) {
         pause = 1;
         if (stage.top[2] == EgaraPos(EgaraPosKind::kStop, digi.deme[2])) {
-          sound_.PlayWave("kansei.wav", 1);
+          sound_.PlayWave(Wave::kKansei, SoundMode::kLoop);
           JumpTo(digi.kugiri[5] + 799);
           pause = 0;
         }

@@ -25,7 +25,7 @@ void Simulation::EndDay() {
 
   y.keikaji = Int(y.keikabyou / 60 / 60);
   BuildEndColumns();
-  AddRireki(1);
+  AddRireki(RirekiEntry::kEnd);
 
   y.nobejikan += Int(y.keikabyou / 3600 * 10 + 0.5) / 10;
 
@@ -57,10 +57,10 @@ void Simulation::EndDay() {
   ClearDay();
   y.jitan = 0;
 
-  UpdateReachList(10);
-  view_.ShowTags(zentei.eigyo == 2, false);
+  UpdateReachList(ReachListCommand::kRefresh);
+  view_.ShowTags(zentei_.eigyo == 2, false);
   view_.ShowBoxes(0);
-  DrawGraph(1);
+  DrawGraph(GraphCommand::kNewDay);
   view_.RefreshDayList();
 }
 

@@ -2,9 +2,17 @@
 
 #include <utility>
 
-#include "engine/numbers.h"
-
 namespace pokomaru {
+namespace {
+
+// The error number as the messages write it: a leading blank unless negative.
+// Written here so that the number formatting, which raises errors, is not
+// needed by them.
+std::string NumberText(int number) {
+  return (number >= 0 ? " " : "") + std::to_string(number);
+}
+
+}  // namespace
 
 RuntimeError::RuntimeError(int number, std::string source, std::string description)
     : std::runtime_error(description),
@@ -17,12 +25,12 @@ RuntimeError OverflowError() {
 }
 
 std::string ErrorTextFormA(const RuntimeError& e) {
-  return "エラー番号 = " + Str(e.number()) + "、" + e.source() + " でエラーが発生しました。 \r" +
-         e.description();
+  return "エラー番号 = " + NumberText(e.number()) + "、" + e.source() +
+         " でエラーが発生しました。 \r" + e.description();
 }
 
 std::string ErrorTextFormB(const RuntimeError& e) {
-  return "エラー番号 " + Str(e.number()) + e.source() + " でエラーが発生しました。 \r" +
+  return "エラー番号 " + NumberText(e.number()) + e.source() + " でエラーが発生しました。 \r" +
          e.description();
 }
 

@@ -30,11 +30,11 @@ int16_t Simulation::GraphSlotToday() {
   return graph_slot_;
 }
 
-void Simulation::DrawGraph(int arg) {
+void Simulation::DrawGraph(GraphCommand command) {
   Yugi& y = yugi;
   y.graphhi = GraphSlotToday();
 
-  if (arg == 0) {
+  if (command == GraphCommand::kPoint) {
     const float graphx = Derived().graph_scale * y.keikabyou;
     const float graphy = ClipY(1500 - 0.015 * y.shushi);
     // A tiny playjikan stretches the day beyond the float range; raised

@@ -1,7 +1,6 @@
 #include "engine/history_line.h"
 
 #include "engine/numbers.h"
-#include "engine/simulation.h"
 #include "engine/symbols.h"
 
 namespace pokomaru {
@@ -33,25 +32,6 @@ std::string RirekiSpinsColumn(float spins) {
 
 std::string RirekiSymbolColumn(int egara) {
   return Fit(kEgaraTexts[static_cast<std::size_t>(egara)], kColumn);
-}
-
-void Simulation::BuildEndColumns() {
-  Yugi& y = yugi;
-  RirekiLine& line = y.rirekiran;
-  line.kind = RirekiLine::kEnd;
-  line.keikaji = y.keikaji;
-  y.atarikan[0] = y.sokaitensu - y.atarikan[1];
-  y.atarikan[1] = y.sokaitensu;
-  line.keikafun = y.keikafun;
-  line.spins = y.atarikan[0];
-}
-
-void Simulation::BuildRirekiLine() {
-  BuildEndColumns();
-  RirekiLine& line = yugi.rirekiran;
-  line.kind = RirekiLine::kJackpot;
-  line.atarisu = yugi.atarisu;
-  line.egara = yugi.egara;
 }
 
 }  // namespace pokomaru

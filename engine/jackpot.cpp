@@ -7,7 +7,7 @@ namespace pokomaru {
 
 void Simulation::SettleJackpot() {
   Yugi& y = yugi;
-  const Zentei& z = zentei;
+  const Zentei& z = zentei_;
 
   y.atarisu += 1;
   BuildRirekiLine();
@@ -25,13 +25,8 @@ void Simulation::SettleJackpot() {
     y.kakuhen = IsKakuhenEgara(y.egara) ? 1 : 0;
   }
 
-  if (genkinki == kCashMachine) {
-    if (y.kakuhen == 1) {
-      y.jitan = (y.egara == 7 || y.egara == 10 || y.egara == 12) ? 200 : 100;
-    } else {
-      y.jitan = 0;
-    }
-  }
+  const MachineRules& rules = RulesOf(genkinki);
+  if (rules.ends_by_spins()) y.jitan = y.kakuhen == 1 ? rules.JitanFor(y.egara) : 0;
 
   if (y.renchansu >= y.maxrenchan) y.maxrenchan = y.renchansu;
   y.mochidamasu += z.dedama;
@@ -49,13 +44,13 @@ void Simulation::SettleJackpot() {
 
   // The balance is recomputed only after this, so the point and the record
   // carry the balance from before the payout.
-  DrawGraph(0);
+  DrawGraph(GraphCommand::kPoint);
   ShowBoxes();
-  AddRireki(0);
+  AddRireki(RirekiEntry::kJackpot);
 }
 
 bool Simulation::LuckyTime() const {
-  return (zentei.timeservice - 1) * 3600 > yugi.keikabyou;
+  return (zentei_.timeservice - 1) * 3600 > yugi.keikabyou;
 }
 
 void Simulation::ApplyEigyo() {
@@ -69,7 +64,7 @@ void Simulation::ApplyEigyo() {
   const auto keep = [&] { y.mochidamayugi = 1; };
   const auto exchange = [&] { y.mochidamayugi = 0; };
 
-  switch (zentei.eigyo) {
+  switch (zentei_.eigyo) {
     case 1:
       if (kakuhen_egara || lucky)
         keep();
@@ -135,7 +130,7 @@ void Simulation::ApplyEigyo() {
   } else if (y.mochidamayugi == 1) {
     view_.ShowTags(false, true);
   } else {
-    y.kankingaku += Int(y.mochidamasu * zentei.kankin / 100 + 0.5) * 100;
+    y.kankingaku += Int(y.mochidamasu * zentei_.kankin / 100 + 0.5) * 100;
     y.mochidamasu = 0;
     view_.ShowTags(false, false);
   }

@@ -95,13 +95,13 @@ class CutoffDraws {
 
 void Simulation::DrawByFormulas() {
   random_.Reseed();
-  FormulaDraws draws(random_, zentei);
+  FormulaDraws draws(random_, zentei_);
   DrawWith(draws);
 }
 
 void Simulation::DrawByCutoffs() {
   if (reseeds_) random_.Reseed();
-  CutoffDraws draws(*words_, HeadlessDerived().cutoffs);
+  CutoffDraws draws(*words_, Derived().cutoffs);
   DrawWith(draws);
 }
 
@@ -113,11 +113,11 @@ void Simulation::DrawWith(Draws& d) {
   y.reach = 0;
   y.suberi = 0;
 
-  y.atari = d.Atari(y.kakuhen == 1 && genkinki == kCrVersion);
+  y.atari = d.Atari(y.kakuhen == 1 && RulesOf(genkinki).raised_odds);
 
   if (y.atari == 1) {
     const float n = y.kakuhen == 1 ? y.renchansu : 0.0f;
-    const float b = zentei.limiter - 1;
+    const float b = zentei_.limiter - 1;
     // A chain that has reached the limiter ends here. With a limiter that is
     // not a whole number the count steps over b instead of meeting it, and the
     // chain must end there too, or 確変 would never end that day.
@@ -128,7 +128,7 @@ void Simulation::DrawWith(Draws& d) {
       y.keizoku =
           static_cast<int16_t>(std::max<int>(y.keizoku - 1, std::numeric_limits<int16_t>::min()));
     } else {
-      if (zentei.kakuhenritu == 2.17f) {
+      if (zentei_.kakuhenritu == 2.17f) {
         y.egara = static_cast<int16_t>(d.AnySymbol());
       } else if (d.NonKakuhenByRate()) {
         y.egara = static_cast<int16_t>(NonKakuhenSlot(d.NonKakuhenPick()));
@@ -156,12 +156,7 @@ void Simulation::DrawWith(Draws& d) {
     y.reach = d.MissReach();
   }
 
-  y.phase = y.digimode == 1 ? 2 : 1;
-}
-
-int16_t Simulation::ChooseReach() {
-  FormulaDraws draws(random_, zentei);
-  return yugi.atari == 1 ? draws.JackpotReach() : draws.MissReach();
+  y.phase = y.digimode == DisplayMode::kHideAll ? Phase::kSettle : Phase::kAnimate;
 }
 
 }  // namespace pokomaru

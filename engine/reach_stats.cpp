@@ -1,14 +1,15 @@
 #include "engine/simulation.h"
+#include "engine/symbols.h"
 
 namespace pokomaru {
 
-void Simulation::UpdateReachList(int k) {
+void Simulation::UpdateReachList(ReachListCommand command, int16_t kind) {
   Yugi& y = yugi;
   auto& rs = y.reachstat;
-  if (k == 0) {
+  if (command == ReachListCommand::kClear) {
     for (auto& row : rs) row = {0, 0};
-  } else if (k >= 1 && k <= 9) {
-    const auto row = static_cast<std::size_t>(k);
+  } else if (command == ReachListCommand::kCount && kind >= 1 && kind <= kReachKinds) {
+    const auto row = static_cast<std::size_t>(kind);
     if (y.kakuhen == 0) {
       // Row 0 holds the column sums of rows 1..9; whole counts add exactly,
       // so it follows them without summing them again.
@@ -26,12 +27,14 @@ void Simulation::UpdateReachList(int k) {
 
   // Hidden spins are counted but not redrawn, so fast play stays fast; the
   // cleared statistics are always shown, or the last run's would stay in view.
-  const bool shown =
-      y.digimode == 0 || y.digimode == 2 || (y.digimode == 3 && y.atari == 1) || k == 0 || k == 10;
+  const bool shown = y.digimode == DisplayMode::kShown ||
+                     y.digimode == DisplayMode::kHideExceptReach ||
+                     (y.digimode == DisplayMode::kHideExceptHit && y.atari == 1) ||
+                     command != ReachListCommand::kCount;
   if (!shown) return;
 
   int selected = -1;
-  if (k != 10) {
+  if (command != ReachListCommand::kRefresh) {
     if (y.kakuhen != 0) {
       selected = 13;
     } else if (y.reach != 0) {

@@ -88,15 +88,18 @@ inline const Simulation::GiveUpLimit& Simulation::CurrentGiveUpLimit() {
 }
 
 void Simulation::Settle() {
+  if (view_.shows_spins()) {
+    SettleShown();
+  } else {
+    SettleHeadless();
+  }
+}
+
+// What both paths book alike: the counters, the spin's seconds, the reach
+// statistics, the jackpot or the miss's cost, and the end of a 時短. Kept
+// inline: a call here costs the headless spin a few percent.
+[[gnu::always_inline]] inline void Simulation::BookSpin(const PremiseDerived& q) {
   Yugi& y = yugi;
-  const Zentei& z = zentei;
-  const bool shows = view_.shows_spins();
-  const PremiseDerived& q = shows ? Derived() : HeadlessDerived();
-
-  // A jackpot's line, graph point and record read the clock and the balance
-  // as the previous spin left them, which are still their inputs' values.
-  if (!shows && y.atari == 1) SettleToday();
-
   y.sokaitensu += 1;
   if (y.kakuhen == 1) {
     y.kakuhenkaitensu += 1;
@@ -117,77 +120,97 @@ void Simulation::Settle() {
   }
   y.keikabyou += s;
 
-  if (y.reach != 0) UpdateReachList(y.reach);
+  if (y.reach != 0) UpdateReachList(ReachListCommand::kCount, y.reach);
 
   if (y.atari == 1) {
     SettleJackpot();  // a jackpot spin costs nothing
-  } else {
-    y.hamarisu += 1;
-    if (y.hamarisu >= y.maxhamari) y.maxhamari = y.hamarisu;
-    if (y.kakuhen != 1) {
-      if (q.costs_overflow) throw OverflowError();
-      if (y.mochidamasu <= 0) {
-        y.toushigaku += q.yen;
-        ++paid_spins_.yen;
-      } else {
-        ++paid_spins_.balls;
-        y.mochidamasu -= q.balls;
-        if (y.mochidamasu < 0) {
-          y.toushigaku += -y.mochidamasu * 4;  // the shortfall is bought at 4 yen a ball
-          y.mochidamasu = 0;
-        }
+    return;
+  }
+  y.hamarisu += 1;
+  if (y.hamarisu >= y.maxhamari) y.maxhamari = y.hamarisu;
+  if (y.kakuhen != 1) {
+    if (q.costs_overflow) throw OverflowError();
+    if (y.mochidamasu <= 0) {
+      y.toushigaku += q.yen;
+      ++paid_spins_.yen;
+    } else {
+      ++paid_spins_.balls;
+      y.mochidamasu -= q.balls;
+      if (y.mochidamasu < 0) {
+        y.toushigaku += -y.mochidamasu * 4;  // the shortfall is bought at 4 yen a ball
+        y.mochidamasu = 0;
       }
     }
-    if (genkinki == kCashMachine && y.kakuhen == 1 && y.hamarisu >= y.jitan) EndJitan();
   }
+  if (RulesOf(genkinki).ends_by_spins() && y.kakuhen == 1 && y.hamarisu >= y.jitan) EndJitan();
+}
 
-  if (shows) {
-    SettleMoney();
-    CheckFinite();
-    SettleClock();
-    view_.RefreshToday();
-    view_.ShowTimeService(z.timeservice * 3600 - 3600 > y.keikabyou);
-  }
-  const GiveUpLimit* limit = nullptr;
-  bool quiet = false;
-  if (!shows) {
-    // Inputs this small cannot take the balance out of the float range;
-    // larger ones get the full computation and its check. The yen already
-    // received change only with a new limit, which looks at them then.
-    limit = &CurrentGiveUpLimit();
-    const float moving = limit->by_yen() ? y.toushigaku : y.mochidamasu;
-    quiet = moving >= limit->quiet_from && moving < limit->quiet_to && y.keikabyou < kSafeMoney;
-    if (!quiet && !(limit->small && y.toushigaku < kSafeMoney && y.mochidamasu < kSafeMoney &&
-                    y.keikabyou < kSafeMoney)) {
-      SettleMoney();
-      CheckFinite();
-    }
-  }
+// The window: today's money, clock and panel after every spin.
+void Simulation::SettleShown() {
+  Yugi& y = yugi;
+  const Zentei& z = zentei_;
+  const PremiseDerived& q = Derived();
+  BookSpin(q);
+
+  SettleMoney();
+  CheckFinite();
+  SettleClock();
+  view_.RefreshToday();
+  view_.ShowTimeService(z.timeservice * 3600 - 3600 > y.keikabyou);
 
   // A whole count below 2^24: the integer test is exact, and far cheaper.
   if (static_cast<int32_t>(y.sokaitensu) % 20 == 0) {
-    if (!shows) SettleMoney();
-    DrawGraph(0);
-    if (shows) ShowBoxes();
+    DrawGraph(GraphCommand::kPoint);
+    ShowBoxes();
+  }
+
+  if (y.keikabyou > q.day_seconds || y.shushi < -z.giveup) EndDay();
+  y.phase = Phase::kDrawDue;
+}
+
+// A headless run: today's money and clock only where something reads them,
+// and the give-up test against a limit on the input that moves.
+void Simulation::SettleHeadless() {
+  Yugi& y = yugi;
+  const PremiseDerived& q = Derived();
+
+  // A jackpot's line, graph point and record read the clock and the balance
+  // as the previous spin left them, which are still their inputs' values.
+  if (y.atari == 1) SettleToday();
+  BookSpin(q);
+
+  // Inputs this small cannot take the balance out of the float range;
+  // larger ones get the full computation and its check. The yen already
+  // received change only with a new limit, which looks at them then.
+  const GiveUpLimit& limit = CurrentGiveUpLimit();
+  const float moving = limit.by_yen() ? y.toushigaku : y.mochidamasu;
+  const bool quiet =
+      moving >= limit.quiet_from && moving < limit.quiet_to && y.keikabyou < kSafeMoney;
+  if (!quiet && !(limit.small && y.toushigaku < kSafeMoney && y.mochidamasu < kSafeMoney &&
+                  y.keikabyou < kSafeMoney)) {
+    SettleMoney();
+    CheckFinite();
+  }
+
+  if (static_cast<int32_t>(y.sokaitensu) % 20 == 0) {
+    SettleMoney();
+    DrawGraph(GraphCommand::kPoint);
   }
 
   // A limit that is not a number is never reached.
-  const bool gives_up = shows             ? y.shushi < -z.giveup
-                        : quiet           ? false
-                        : limit->by_yen() ? y.toushigaku >= limit->limit
-                                          : y.mochidamasu < limit->limit;
-  const bool over = y.keikabyou > q.day_seconds || gives_up;
-  if (over) {
-    if (!shows) SettleToday();
+  const bool gives_up = quiet            ? false
+                        : limit.by_yen() ? y.toushigaku >= limit.limit
+                                         : y.mochidamasu < limit.limit;
+  if (y.keikabyou > q.day_seconds || gives_up) {
+    SettleToday();
     EndDay();
   }
-
-  y.phase = 0;
+  y.phase = Phase::kDrawDue;
 }
 
 void Simulation::SettleMoney() {
   Yugi& y = yugi;
-  const TodayMoney m = MoneyOf(y.kankingaku, y.mochidamasu, y.toushigaku, zentei.kankin);
+  const TodayMoney m = MoneyOf(y.kankingaku, y.mochidamasu, y.toushigaku, zentei_.kankin);
   y.kankinmikomi = m.kankinmikomi;
   y.shishutsugaku = m.shishutsugaku;
   y.shushi = m.shushi;
@@ -213,8 +236,8 @@ void Simulation::SettleToday() {
 
 void Simulation::FindGiveUpLimit(bool by_yen) {
   const Yugi& y = yugi;
-  const float kankin = zentei.kankin;
-  const float floor = -zentei.giveup;
+  const float kankin = zentei_.kankin;
+  const float floor = -zentei_.giveup;
   GiveUpLimit& g = give_up_;
   g.mode = by_yen ? GiveUpLimit::kByYen : GiveUpLimit::kByBalls;
   g.key = GiveUpKey(y, by_yen);
@@ -262,9 +285,8 @@ void Simulation::FindGiveUpLimit(bool by_yen) {
 
 void Simulation::RebuildDerived() {
   PremiseDerived& d = derived_;
-  const Zentei& z = zentei;
+  const Zentei& z = zentei_;
   const float kaiten = z.kaiten;
-  d.zentei = z;
   d.valid = true;
   d.cutoffs = CutoffsFor(z);
   d.yen = Int(1000 / kaiten + 0.5);

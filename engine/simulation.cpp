@@ -16,22 +16,27 @@ Simulation::Simulation(Random& random, EngineView& view)
       // itself to a simulation.
       cutoff_draw_(words_ != nullptr && !view.shows_spins()) {}
 
-void Simulation::SelectMachineType(int16_t type) {
+void Simulation::SelectMachineType(MachineType type) {
   genkinki = type;
   if (zenteihenkou == 0) {
     const Zentei defaults = DefaultZentei(type);
-    zentei.kakuritu = defaults.kakuritu;
-    zentei.limiter = defaults.limiter;
+    ZenteiEditor z = EditZentei();
+    z->kakuritu = defaults.kakuritu;
+    z->limiter = defaults.limiter;
   }
+}
+
+void Simulation::SetZentei(const Zentei& z) {
+  zentei_ = z;
+  derived_.valid = false;
 }
 
 void Simulation::Start() {
   Yugi& y = yugi;
-  Zentei& z = zentei;
-  premises_day_ = 0;  // a new run may bring new premises
+  const Zentei& z = zentei_;
 
   y.nichime = 1;
-  y.phase = 0;
+  y.phase = Phase::kDrawDue;
   y.reach = 0;
   y.atari = 0;
   y.egara = 0;
@@ -43,7 +48,7 @@ void Simulation::Start() {
     view_.ShowTags(true, false);
   }
   view_.RefreshPremisePanel();
-  if (z.eigyo == 2) z.timeservice = 1;  // no lucky time with unlimited play
+  if (z.eigyo == 2) EditZentei()->timeservice = 1;  // no lucky time with unlimited play
 
   if (z.hakokisei == 1) {
     view_.ShowHakokisei(false, "");
@@ -54,12 +59,11 @@ void Simulation::Start() {
   view_.HideSecondStrips();
 
   rireki.Clear();
-  UpdateReachList(0);
+  UpdateReachList(ReachListCommand::kClear);
 }
 
 void Simulation::Reset() {
   Yugi& y = yugi;
-  premises_day_ = 0;
   y.nichime = 1;
   ClearDay();
   // The day end leaves these to the next spin's settlement; Reset shows them.
@@ -88,7 +92,7 @@ void Simulation::Reset() {
   y.egara = 0;
   y.reach = 0;
   y.suberi = 0;
-  y.phase = 0;
+  y.phase = Phase::kDrawDue;
 
   view_.RefreshToday();
   view_.RefreshCumulative();
@@ -98,10 +102,10 @@ void Simulation::Reset() {
   view_.ClearGraph(GraphBox::kToday);
 }
 
-void Simulation::AddRireki(int arg) {
+void Simulation::AddRireki(RirekiEntry entry) {
   RirekiRec rec{
       .hi = yugi.nichime, .byou = yugi.keikabyou, .shushi = yugi.shushi, .line = yugi.rirekiran};
-  rec.line.kind = arg == 0 ? RirekiLine::kJackpot : RirekiLine::kEnd;
+  rec.line.kind = entry == RirekiEntry::kJackpot ? RirekiLine::kJackpot : RirekiLine::kEnd;
   if (keep_rireki) rireki.Add(rec.hi, rec.byou, rec.shushi, rec.line);
   view_.RecordStored(rec);
 }
@@ -125,6 +129,25 @@ std::vector<std::string> Simulation::ReplayDay(double d) {
     DrawReplayPoint(rec->byou, rec->shushi);
   }
   return lines;
+}
+
+void Simulation::BuildEndColumns() {
+  Yugi& y = yugi;
+  RirekiLine& line = y.rirekiran;
+  line.kind = RirekiLine::kEnd;
+  line.keikaji = y.keikaji;
+  y.atarikan[0] = y.sokaitensu - y.atarikan[1];
+  y.atarikan[1] = y.sokaitensu;
+  line.keikafun = y.keikafun;
+  line.spins = y.atarikan[0];
+}
+
+void Simulation::BuildRirekiLine() {
+  BuildEndColumns();
+  RirekiLine& line = yugi.rirekiran;
+  line.kind = RirekiLine::kJackpot;
+  line.atarisu = yugi.atarisu;
+  line.egara = yugi.egara;
 }
 
 }  // namespace pokomaru

@@ -13,6 +13,17 @@
 
 namespace pokomaru {
 
+// What DrawGraph does: plot today's next point, or redraw the box for a new
+// day (the days' balances of the page so far).
+enum class GraphCommand : uint8_t { kPoint, kNewDay };
+
+// The record AddRireki stores: a jackpot's, or the day's END.
+enum class RirekiEntry : uint8_t { kJackpot, kEnd };
+
+// What UpdateReachList does: clear the statistics, count a reach of the
+// spin's kind, or only redraw the list.
+enum class ReachListCommand : uint8_t { kClear, kCount, kRefresh };
+
 // One player at one machine, day after day. The fields are plain data shared
 // with the window and the display; the operations are the stages of a spin
 // and the commands that act on the whole run.
@@ -20,8 +31,27 @@ class Simulation {
  public:
   Simulation(Random& random, EngineView& view);
 
-  Zentei zentei;
-  int16_t genkinki = kCrVersion;
+  // The premises. Whatever follows from them alone is kept beside them, so
+  // they change only through SetZentei or an editor, which refresh it.
+  const Zentei& zentei() const { return zentei_; }
+  void SetZentei(const Zentei& z);
+  // Changes fields of the premises in place; what follows from them is
+  // refreshed when the editor goes.
+  class ZenteiEditor {
+   public:
+    explicit ZenteiEditor(Simulation& sim) : sim_(sim) {}
+    ZenteiEditor(const ZenteiEditor&) = delete;
+    ZenteiEditor& operator=(const ZenteiEditor&) = delete;
+    ~ZenteiEditor() { sim_.derived_.valid = false; }
+    Zentei* operator->() { return &sim_.zentei_; }
+    Zentei& operator*() { return sim_.zentei_; }
+
+   private:
+    Simulation& sim_;
+  };
+  ZenteiEditor EditZentei() { return ZenteiEditor(*this); }
+
+  MachineType genkinki = kCrVersion;
   int16_t zenteihenkou = 0;
   Yugi yugi;
   RirekiTable rireki;
@@ -44,7 +74,7 @@ class Simulation {
 
   // The machine-type menu: while the premise dialog was never opened, the
   // type also brings its own probability and limiter.
-  void SelectMachineType(int16_t type);
+  void SelectMachineType(MachineType type);
 
   // The state side of Start: the day, the pen, the parlour panels, an empty
   // history table and cleared reach statistics.
@@ -52,11 +82,11 @@ class Simulation {
 
   // The Timer1 stage: draws the spin when phase is 0.
   void DrawTick() {
-    if (yugi.phase == 0) Draw();
+    if (yugi.phase == Phase::kDrawDue) Draw();
   }
   // The Timer3 stage: settles the spin when phase is 2.
   void SettleTick() {
-    if (yugi.phase == 2) Settle();
+    if (yugi.phase == Phase::kSettle) Settle();
   }
 
   // The stages themselves, without the phase gate. A headless view on a
@@ -72,19 +102,16 @@ class Simulation {
   void DrawByFormulas();
   void DrawByCutoffs();
   void Settle();
-  int16_t ChooseReach();
   void SettleJackpot();
   void ApplyEigyo();
   void EndJitan();
   void ShowBoxes();
   void EndDay();
 
-  // 0 clears, 1..9 counts a reach of that kind, 10 only refreshes.
-  void UpdateReachList(int k);
-  // 0 plots today's next point, 1 redraws the box for a new day.
-  void DrawGraph(int arg);
-  // 0 a jackpot's record, 1 the day's END record.
-  void AddRireki(int arg);
+  // `kind` 1..9 is the reach counted by kCount; the others take none.
+  void UpdateReachList(ReachListCommand command, int16_t kind = 0);
+  void DrawGraph(GraphCommand command);
+  void AddRireki(RirekiEntry entry);
 
   std::vector<std::string> ListRirekiDays() const;
   // The lines of day d; draws its balance line on the replay box when the
@@ -117,11 +144,9 @@ class Simulation {
   void DrawWith(Draws& draws);
 
   // What follows from the premises alone: the draw's cut-off words and the
-  // settlement's quotients, exactly the float values the formulas give. The
-  // premises are frozen for a run, but a premise dialog left open may still
-  // change them, so they are compared on every use.
+  // settlement's quotients, exactly the float values the formulas give. Made
+  // on first use after the premises changed.
   struct PremiseDerived {
-    Zentei zentei;
     bool valid = false;
     PremiseCutoffs cutoffs;
     float seconds = 0;  // a spin without reach in normal mode
@@ -132,20 +157,15 @@ class Simulation {
     bool costs_overflow = false;  // a spin's seconds beyond the float range
   };
   const PremiseDerived& Derived() {
-    if (!derived_.valid || !SameBits(derived_.zentei, zentei)) RebuildDerived();
+    if (!derived_.valid) RebuildDerived();
     return derived_;
   }
   void RebuildDerived();
-  // Nothing changes a headless run's premises while it plays, so they are
-  // compared once a day there; the window compares them on every use, since
-  // a premise dialog may change them at any time.
-  const PremiseDerived& HeadlessDerived() {
-    if (premises_day_ != yugi.nichime || !derived_.valid) {
-      Derived();
-      premises_day_ = yugi.nichime;
-    }
-    return derived_;
-  }
+
+  // The settlement's two paths on the booking they share.
+  void BookSpin(const PremiseDerived& q);
+  void SettleShown();
+  void SettleHeadless();
 
   // Today's money and the clock, as each spin's settlement leaves them.
   void SettleMoney();
@@ -179,6 +199,7 @@ class Simulation {
 
   int16_t GraphSlotToday();
 
+  Zentei zentei_;
   Random& random_;
   EngineView& view_;
   SeededRandom* words_ = nullptr;
@@ -187,7 +208,6 @@ class Simulation {
   PremiseDerived derived_;
   GiveUpLimit give_up_;
   PaidSpins paid_spins_;
-  float premises_day_ = 0;
   float graph_slot_day_ = 0;
   int16_t graph_slot_ = 0;
 };

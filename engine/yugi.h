@@ -8,14 +8,29 @@
 
 namespace pokomaru {
 
+// Where a spin stands between the three timers' stages.
+enum class Phase : int16_t {
+  kDrawDue = 0,  // Timer1 draws the next spin
+  kAnimate = 1,  // Timer2 acts it out on the reels
+  kSettle = 2,   // Timer3 books it
+};
+
+// The display mode `digimode`: which spins the reels act out.
+enum class DisplayMode : int16_t {
+  kShown = 0,
+  kHideAll = 1,
+  kHideExceptReach = 2,
+  kHideExceptHit = 3,
+};
+
 // The play state of a run. Field types follow the machine's own: counts and
 // amounts of one day are 32-bit floats because the rounding of yen, balls and
 // seconds depends on it; the results summed over days are doubles, since a
 // run has no end and a float sum stops being exact after a few thousand days.
 struct Yugi {
   // Cycle words.
-  int16_t phase = 0;     // 0 draw due, 1 reels to animate, 2 spin to settle
-  int16_t digimode = 0;  // 0 shown, 1 hide all, 2 hide except reach, 3 hide except hit
+  Phase phase = Phase::kDrawDue;
+  DisplayMode digimode = DisplayMode::kShown;
 
   // The current spin.
   int16_t atari = 0;   // 1 for a jackpot, anything else a miss

@@ -2,12 +2,11 @@
 
 namespace pokomaru {
 
-Zentei DefaultZentei(int16_t genkinki) {
+Zentei DefaultZentei(MachineType genkinki) {
+  const MachineRules& rules = RulesOf(genkinki);
   Zentei z;
-  if (genkinki == kCashMachine) {
-    z.kakuritu = 230;
-    z.limiter = kUnlimitedLimiter;
-  }
+  z.kakuritu = rules.kakuritu;
+  z.limiter = rules.limiter;
   return z;
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
-#include <type_traits>
+
+#include "engine/machine_type.h"
 
 namespace pokomaru {
 
@@ -26,41 +25,11 @@ struct Zentei {
   bool operator==(const Zentei&) const = default;
 };
 
-// Whether two premise sets are the same bit for bit, every byte but the
-// padding compared: in a few words, since it is asked twice a spin.
-static_assert(std::is_standard_layout_v<Zentei> && std::is_trivially_copyable_v<Zentei>);
-static_assert(offsetof(Zentei, hakokisei) + sizeof(Zentei::hakokisei) == 38);
-
-inline bool SameBits(const Zentei& a, const Zentei& b) {
-  const auto* pa = reinterpret_cast<const unsigned char*>(&a);
-  const auto* pb = reinterpret_cast<const unsigned char*>(&b);
-  uint64_t diff = 0;
-  for (std::size_t i = 0; i < 32; i += 8) {
-    uint64_t x;
-    uint64_t y;
-    std::memcpy(&x, pa + i, 8);
-    std::memcpy(&y, pb + i, 8);
-    diff |= x ^ y;
-  }
-  uint32_t x4;
-  uint32_t y4;
-  std::memcpy(&x4, pa + 32, 4);
-  std::memcpy(&y4, pb + 32, 4);
-  uint16_t x2;
-  uint16_t y2;
-  std::memcpy(&x2, pa + 36, 2);
-  std::memcpy(&y2, pb + 36, 2);
-  return (diff | (x4 ^ y4) | static_cast<uint32_t>(x2 ^ y2)) == 0;
-}
-
-inline constexpr int16_t kCrVersion = 0;
-inline constexpr int16_t kCashMachine = 1;
-
 inline constexpr float kUnlimitedLimiter = 999;
 inline constexpr float kUnlimitedGiveup = 9999999;
 
-// The defaults of machine type `genkinki` (0 CR, 1 cash machine).
-Zentei DefaultZentei(int16_t genkinki);
+// The defaults of machine type `genkinki`.
+Zentei DefaultZentei(MachineType genkinki);
 
 // The texts of the business forms, indexed by eigyo - 1.
 extern const std::array<std::string_view, 8> kEigyoDialogTexts;

@@ -24,8 +24,10 @@ namespace pokomaru {
 
 namespace {
 
-constexpr const char* kCrCaption = "ＣＲぽこ丸シミュレーション";
-constexpr const char* kCashMachineCaption = "ぽこ丸現金機版シミュレーション";
+QString Caption(MachineType type) {
+  const std::string_view caption = RulesOf(type).caption;
+  return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+}
 
 // An interval of 0 stops a timer; a QTimer would instead fire on every pass
 // of the event loop.
@@ -78,55 +80,53 @@ void FormDigi::StartUp() {
     layout_.WinPosSet(*this, 632, 430);
     BuildMainControls(*client(), layout_, controls_);
     connect(controls_.Command_Disp, &QPushButton::clicked, this, [this] { CommandDispClick(); });
-    for (const MenuEntry& entry : kMenuTree) menus_.Enable(entry.name, entry.enabled);
+    for (const MenuEntry& entry : kMenuTree) menus_.Enable(entry.item, entry.enabled);
     controls_.picruikei->hide();
     controls_.PicRireki2->hide();
     controls_.picgraph2->hide();
     SetInterval(Timer1, 0);
     SetInterval(Timer2, 0);
     SetInterval(Timer3, 0);
-    sim_.yugi.phase = 0;
+    sim_.yugi.phase = Phase::kDrawDue;
     sim_.genkinki = kCrVersion;
     sim_.zenteihenkou = 0;
-    sim_.zentei = DefaultZentei(kCrVersion);
+    sim_.SetZentei(DefaultZentei(kCrVersion));
     for (ImageControl* tag : controls_.fuda) tag->hide();
     for (int n = 1; n <= 40; ++n) controls_.imgdorubako[static_cast<std::size_t>(n)]->hide();
     controls_.picgraph1->Clear();
-    setWindowTitle(QString::fromUtf8(kCrCaption));
+    setWindowTitle(Caption(kCrVersion));
     PrepareReelWindow(controls_);
     ShowReels();
-    sim_.UpdateReachList(0);
+    sim_.UpdateReachList(ReachListCommand::kClear);
   } catch (const RuntimeError& e) {
     ShowError(ErrorTextFormA(e));
   }
 }
 
 void FormDigi::ConnectMenus() {
-  const auto on = [this](const char* name, auto command) {
-    connect(menus_.item(name), &QAction::triggered, this, command);
+  const auto on = [this](MenuItem item, auto command) {
+    connect(menus_.item(item), &QAction::triggered, this, command);
   };
-  on("a7(0)", [this] { MachineTypeCommand(0); });
-  on("a7(1)", [this] { MachineTypeCommand(1); });
-  on("a2", [this] { PremiseCommand(); });
-  on("a3", [this] { StartCommand(); });
-  on("a4", [this] { ResetCommand(); });
-  on("a5", [this] { QuitCommand(); });
-  on("b2", [this] { ShowDigitalCommand(); });
-  on("b4(0)", [this] { HideDigitalCommand(0); });
-  on("b4(1)", [this] { HideDigitalCommand(1); });
-  on("b4(2)", [this] { HideDigitalCommand(2); });
-  on("c2", [this] { ShowCumulativeCommand(); });
-  on("c3", [this] { HideCumulativeCommand(); });
-  on("e2", [this] { ShowHistoryCommand(); });
-  on("e3", [this] { HideHistoryCommand(); });
-  on("f2", [this] { SoundOnCommand(); });
-  on("f3", [this] { SoundOffCommand(); });
-  on("d2", [this] { OpenHelpFile(); });
-  on("d3", [this] { OpenUsageWindow(); });
-  on("d8(0)", [this] { OpenMachineDescription(0); });
-  on("d8(1)", [this] { OpenMachineDescription(1); });
-  on("d7", [this] { OpenAuthorSoftwareWindow(); });
-  on("d6", [this] { OpenVersionWindow(); });
+  on(MenuItem::a2, [this] { PremiseCommand(); });
+  on(MenuItem::a3, [this] { StartCommand(); });
+  on(MenuItem::a4, [this] { ResetCommand(); });
+  on(MenuItem::a5, [this] { QuitCommand(); });
+  on(MenuItem::b2, [this] { ShowDigitalCommand(); });
+  for (const DisplayMode m : kHidingModes) on(HideItem(m), [this, m] { HideDigitalCommand(m); });
+  on(MenuItem::c2, [this] { ShowCumulativeCommand(); });
+  on(MenuItem::c3, [this] { HideCumulativeCommand(); });
+  on(MenuItem::e2, [this] { ShowHistoryCommand(); });
+  on(MenuItem::e3, [this] { HideHistoryCommand(); });
+  on(MenuItem::f2, [this] { SoundOnCommand(); });
+  on(MenuItem::f3, [this] { SoundOffCommand(); });
+  on(MenuItem::d2, [this] { OpenHelpFile(); });
+  on(MenuItem::d3, [this] { OpenUsageWindow(); });
+  for (const MachineType t : kMachineTypes) {
+    on(MachineTypeItem(t), [this, t] { MachineTypeCommand(t); });
+    on(DescriptionItem(t), [this, t] { OpenMachineDescription(static_cast<int>(TypeIndex(t))); });
+  }
+  on(MenuItem::d7, [this] { OpenAuthorSoftwareWindow(); });
+  on(MenuItem::d6, [this] { OpenVersionWindow(); });
 }
 
 void FormDigi::ShowError(const std::string& text) {
@@ -144,10 +144,10 @@ void FormDigi::EndRunAfterError() {
   SetInterval(Timer2, 0);
   SetInterval(Timer3, 0);
   sound_.StopWave();
-  menus_.Enable("a2", true);
-  menus_.Enable("a3", true);
-  menus_.Enable("a6", true);
-  menus_.Enable("a4", false);
+  menus_.Enable(MenuItem::a2, true);
+  menus_.Enable(MenuItem::a3, true);
+  menus_.Enable(MenuItem::a6, true);
+  menus_.Enable(MenuItem::a4, false);
   ended_by_error_ = true;
 }
 
@@ -166,7 +166,7 @@ void FormDigi::Timer1Tick() {
 }
 
 void FormDigi::Timer2Tick() {
-  if (error_box_open_ || sim_.yugi.phase != 1) return;
+  if (error_box_open_ || sim_.yugi.phase != Phase::kAnimate) return;
   try {
     display_.Tick();
     ShowReels();
@@ -186,18 +186,18 @@ void FormDigi::Timer3Tick() {
   }
 }
 
-void FormDigi::MachineTypeCommand(int k) {
-  sim_.SelectMachineType(static_cast<int16_t>(k));
-  setWindowTitle(QString::fromUtf8(k == 1 ? kCashMachineCaption : kCrCaption));
-  menus_.Enable("a7(0)", k == 1);
-  menus_.Enable("a7(1)", k == 0);
+void FormDigi::MachineTypeCommand(MachineType type) {
+  sim_.SelectMachineType(type);
+  setWindowTitle(Caption(type));
+  // Every type's item but the one chosen.
+  for (const MachineType t : kMachineTypes) menus_.Enable(MachineTypeItem(t), t != type);
 }
 
 void FormDigi::PremiseCommand() {
   OpenPremiseDialog();
-  menus_.Enable("a2", true);
-  menus_.Enable("a3", true);
-  menus_.Enable("a4", false);
+  menus_.Enable(MenuItem::a2, true);
+  menus_.Enable(MenuItem::a3, true);
+  menus_.Enable(MenuItem::a4, false);
   sim_.zenteihenkou = 1;
 }
 
@@ -206,10 +206,10 @@ void FormDigi::StartCommand() {
     SetInterval(Timer1, 1);
     SetInterval(Timer2, 10);
     SetInterval(Timer3, 1);
-    menus_.Enable("a2", false);
-    menus_.Enable("a3", false);
-    menus_.Enable("a6", false);
-    menus_.Enable("a4", true);
+    menus_.Enable(MenuItem::a2, false);
+    menus_.Enable(MenuItem::a3, false);
+    menus_.Enable(MenuItem::a6, false);
+    menus_.Enable(MenuItem::a4, true);
     if (ended_by_error_) {
       ended_by_error_ = false;
       sim_.Reset();
@@ -229,15 +229,15 @@ void FormDigi::ResetCommand() {
     SetInterval(Timer2, 0);
     SetInterval(Timer3, 0);
     sound_.StopWave();
-    menus_.Enable("a2", true);
-    menus_.Enable("a3", true);
-    menus_.Enable("a6", true);
-    menus_.Enable("a4", false);
-    menus_.Enable("e2", true);
-    menus_.Enable("e3", false);
+    menus_.Enable(MenuItem::a2, true);
+    menus_.Enable(MenuItem::a3, true);
+    menus_.Enable(MenuItem::a6, true);
+    menus_.Enable(MenuItem::a4, false);
+    menus_.Enable(MenuItem::e2, true);
+    menus_.Enable(MenuItem::e3, false);
     sound_.soundoff = 0;
-    menus_.Enable("f2", false);
-    menus_.Enable("f3", true);
+    menus_.Enable(MenuItem::f2, false);
+    menus_.Enable(MenuItem::f3, true);
     controls_.PicRireki2->hide();
     controls_.picgraph2->hide();
     controls_.ComboRireki->clear();
@@ -273,40 +273,39 @@ void FormDigi::closeEvent(QCloseEvent* event) {
 }
 
 void FormDigi::ShowDigitalCommand() {
-  menus_.Enable("b2", false);
-  for (const char* name : {"b3", "b4(0)", "b4(1)", "b4(2)"}) menus_.Enable(name, true);
+  menus_.Enable(MenuItem::b2, false);
+  menus_.Enable(MenuItem::b3, true);
+  for (const DisplayMode m : kHidingModes) menus_.Enable(HideItem(m), true);
   display_.Show();
   ShowReels();
 }
 
-void FormDigi::HideDigitalCommand(int i) {
-  menus_.Enable("b2", true);
-  menus_.Enable("b3", true);
-  for (int k = 0; k < 3; ++k) {
-    menus_.Enable("b4(" + std::to_string(k) + ")", k != i);
-  }
-  display_.Hide(i);
+void FormDigi::HideDigitalCommand(DisplayMode mode) {
+  menus_.Enable(MenuItem::b2, true);
+  menus_.Enable(MenuItem::b3, true);
+  for (const DisplayMode m : kHidingModes) menus_.Enable(HideItem(m), m != mode);
+  display_.Hide(mode);
   ShowReels();
 }
 
 void FormDigi::ShowCumulativeCommand() {
   view_.ColourJikyu();
   controls_.picruikei->show();
-  menus_.Enable("c2", false);
-  menus_.Enable("c3", true);
+  menus_.Enable(MenuItem::c2, false);
+  menus_.Enable(MenuItem::c3, true);
 }
 
 void FormDigi::HideCumulativeCommand() {
   controls_.picruikei->hide();
-  menus_.Enable("c2", true);
-  menus_.Enable("c3", false);
+  menus_.Enable(MenuItem::c2, true);
+  menus_.Enable(MenuItem::c3, false);
 }
 
 void FormDigi::ShowHistoryCommand() {
   controls_.PicRireki2->show();
   controls_.picgraph2->show();
-  menus_.Enable("e2", false);
-  menus_.Enable("e3", true);
+  menus_.Enable(MenuItem::e2, false);
+  menus_.Enable(MenuItem::e3, true);
   controls_.picgraph2->Clear();
   view_.RefreshDayList();
 }
@@ -314,22 +313,22 @@ void FormDigi::ShowHistoryCommand() {
 void FormDigi::HideHistoryCommand() {
   controls_.PicRireki2->hide();
   controls_.picgraph2->hide();
-  menus_.Enable("e2", true);
-  menus_.Enable("e3", false);
+  menus_.Enable(MenuItem::e2, true);
+  menus_.Enable(MenuItem::e3, false);
   controls_.ComboRireki->clear();
   controls_.ComboRireki->clearEditText();
   controls_.rireki2->clear();
 }
 
 void FormDigi::SoundOnCommand() {
-  menus_.Enable("f2", false);
-  menus_.Enable("f3", true);
+  menus_.Enable(MenuItem::f2, false);
+  menus_.Enable(MenuItem::f3, true);
   sound_.soundoff = 0;
 }
 
 void FormDigi::SoundOffCommand() {
-  menus_.Enable("f2", true);
-  menus_.Enable("f3", false);
+  menus_.Enable(MenuItem::f2, true);
+  menus_.Enable(MenuItem::f3, false);
   sound_.StopWave();
   sound_.soundoff = 1;
 }

@@ -34,8 +34,8 @@ class FormDigi : public QMainWindow {
   // The windows of the premise and help commands; none until given.
   void SetWindowCommands(WindowCommands* windows) { windows_ = windows; }
   QWidget* client() const { return centralWidget(); }
-  // A menu item, a submenu or a bar item by its name ("a3", "b4(0)").
-  QAction* menuItem(std::string_view name) const { return menus_.item(name); }
+  // A menu item, a submenu or a bar item.
+  QAction* menuItem(MenuItem item) const { return menus_.item(item); }
   // 0 while the timer is stopped.
   int TimerInterval(int timer) const;
 
@@ -55,13 +55,13 @@ class FormDigi : public QMainWindow {
   void ShowReels();
 
   // Menu commands.
-  void MachineTypeCommand(int k);
+  void MachineTypeCommand(MachineType type);
   void PremiseCommand();
   void StartCommand();
   void ResetCommand();
   void QuitCommand();
   void ShowDigitalCommand();
-  void HideDigitalCommand(int i);
+  void HideDigitalCommand(DisplayMode mode);
   void ShowCumulativeCommand();
   void HideCumulativeCommand();
   void ShowHistoryCommand();

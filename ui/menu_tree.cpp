@@ -45,24 +45,25 @@ void KanaMenu::keyPressEvent(QKeyEvent* event) {
 }
 
 void MenuTree::Build(QMenuBar& bar) {
-  std::map<std::string, KanaMenu*, std::less<>> menus;
-  const auto has_children = [](std::string_view name) {
+  std::array<KanaMenu*, kMenuTree.size()> menus{};
+  const auto has_children = [](MenuItem item) {
     for (const MenuEntry& entry : kMenuTree) {
-      if (entry.under != nullptr && name == entry.under) return true;
+      if (entry.under == item) return true;
     }
     return false;
   };
   for (const MenuEntry& entry : kMenuTree) {
     const MenuCaption caption = ParseMenuCaption(entry.caption);
-    KanaMenu* parent = entry.under == nullptr ? nullptr : menus.at(entry.under);
+    // The tree lists every menu before its items.
+    KanaMenu* parent = entry.under ? menus[MenuIndex(*entry.under)] : nullptr;
     QAction* action = nullptr;
     if (caption.label == "-") {
       action = parent->addSeparator();
-    } else if (has_children(entry.name)) {
+    } else if (has_children(entry.item)) {
       auto* menu =
           new KanaMenu(ShownCaption(caption), parent == nullptr ? static_cast<QWidget*>(&bar)
                                                                 : static_cast<QWidget*>(parent));
-      menus[entry.name] = menu;
+      menus[MenuIndex(entry.item)] = menu;
       action = parent == nullptr ? bar.addMenu(menu) : parent->addMenu(menu);
     } else {
       action = parent->addAction(ShownCaption(caption));
@@ -70,17 +71,8 @@ void MenuTree::Build(QMenuBar& bar) {
     if (parent != nullptr) parent->AddKana(caption.kana, caption.latin);
     action->setObjectName(QString::fromUtf8(entry.name));
     action->setEnabled(entry.enabled);
-    items_[entry.name] = action;
+    items_[MenuIndex(entry.item)] = action;
   }
-}
-
-QAction* MenuTree::item(std::string_view name) const {
-  const auto found = items_.find(name);
-  return found == items_.end() ? nullptr : found->second;
-}
-
-void MenuTree::Enable(std::string_view name, bool enabled) const {
-  item(name)->setEnabled(enabled);
 }
 
 }  // namespace pokomaru

@@ -40,11 +40,13 @@ Mix_Chunk* SdlSound::Load(std::string_view name) {
   return chunk;
 }
 
-void SdlSound::PlayWave(std::string_view name, int16_t mode) {
+void SdlSound::PlayWave(Wave wave, SoundMode mode) {
   if (!open_) return;
   // A new sound ends the one playing, even when it cannot play itself.
   Mix_HaltChannel(kChannel);
-  if (Mix_Chunk* chunk = Load(name)) Mix_PlayChannel(kChannel, chunk, mode == 1 ? -1 : 0);
+  if (Mix_Chunk* chunk = Load(WaveFile(wave))) {
+    Mix_PlayChannel(kChannel, chunk, mode == SoundMode::kLoop ? -1 : 0);
+  }
 }
 
 void SdlSound::StopWave() {

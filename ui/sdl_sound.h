@@ -21,7 +21,7 @@ class SdlSound final : public Sound {
   SdlSound(const SdlSound&) = delete;
   SdlSound& operator=(const SdlSound&) = delete;
 
-  void PlayWave(std::string_view name, int16_t mode) override;
+  void PlayWave(Wave wave, SoundMode mode) override;
   void StopWave() override;
 
   // Whether an audio device could be opened.

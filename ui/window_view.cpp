@@ -60,7 +60,7 @@ void WindowView::ColourJikyu() {
 }
 
 void WindowView::RefreshPremisePanel() {
-  const PremisePanel panel = PremisePanelTexts(sim_->zentei);
+  const PremisePanel panel = PremisePanelTexts(sim_->zentei());
   for (std::size_t i = 0; i < panel.figures.size(); ++i) SetText(*c_.zentei[i], panel.figures[i]);
   if (panel.eigyo) SetText(*c_.zentei[8], *panel.eigyo);
 }

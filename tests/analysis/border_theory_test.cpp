@@ -10,7 +10,7 @@ namespace {
 
 struct TheoryCase {
   const char* name;
-  int16_t genkinki;
+  MachineType genkinki;
   Zentei zentei;
   double spins_per_first_hit;
   double jackpots_per_first_hit;
@@ -114,8 +114,8 @@ TEST(ClosedFormCostTest, SpinCostIsWhatTheSettlementTakes) {
     NullView view;
     Simulation sim(random, view);
     sim.SelectMachineType(c.genkinki);
-    sim.zentei = c.zentei;
-    sim.yugi.digimode = 1;
+    sim.SetZentei(c.zentei);
+    sim.yugi.digimode = DisplayMode::kHideAll;
     sim.Start();
     const auto miss = [&] {
       random.Push({0.999, 0.5, 0.5});  // a miss, no sliding stop, no reach

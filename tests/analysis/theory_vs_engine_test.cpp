@@ -10,10 +10,10 @@ namespace {
 // The simulated chain against the closed form, for both machine types. Days of
 // 100 hours with no give-up make the chains the day end cuts short a rounding
 // error, so what is left to differ is the theory or the engine.
-class TheoryVsEngineTest : public testing::TestWithParam<int16_t> {};
+class TheoryVsEngineTest : public testing::TestWithParam<MachineType> {};
 
 TEST_P(TheoryVsEngineTest, ChainAndSpinsPerFirstHitWithinTheirIntervals) {
-  const int16_t genkinki = GetParam();
+  const MachineType genkinki = GetParam();
   Zentei z = DefaultZentei(genkinki);
   z.playjikan = 100;
   z.giveup = kUnlimitedGiveup;

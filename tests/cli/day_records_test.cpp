@@ -32,10 +32,10 @@ constexpr std::size_t kDays = 25;
 // end and every history record as stored.
 class ReferenceRun final : public EngineView {
  public:
-  ReferenceRun(int16_t genkinki, const Zentei& zentei) : random_(kSeed), sim_(random_, *this) {
+  ReferenceRun(MachineType genkinki, const Zentei& zentei) : random_(kSeed), sim_(random_, *this) {
     sim_.genkinki = genkinki;
-    sim_.zentei = zentei;
-    sim_.yugi.digimode = 1;
+    sim_.SetZentei(zentei);
+    sim_.yugi.digimode = DisplayMode::kHideAll;
     sim_.Start();
     while (days.size() < kDays) {
       sim_.DrawTick();
@@ -59,7 +59,7 @@ class ReferenceRun final : public EngineView {
 struct Setup {
   std::string name;
   std::vector<std::string> options;
-  int16_t genkinki;
+  MachineType genkinki;
   Zentei zentei;
 };
 

@@ -10,7 +10,7 @@
 namespace pokomaru::cli {
 namespace {
 
-Options WithPremise(ZenteiEntry entry, std::string text, int16_t genkinki = kCrVersion) {
+Options WithPremise(ZenteiEntry entry, std::string text, MachineType genkinki = kCrVersion) {
   Options o;
   o.genkinki = genkinki;
   o.premises[entry] = std::move(text);
@@ -18,7 +18,7 @@ Options WithPremise(ZenteiEntry entry, std::string text, int16_t genkinki = kCrV
 }
 
 TEST(Premises, EachTypeStartsFromItsOwnDefaults) {
-  for (const int16_t type : {kCrVersion, kCashMachine}) {
+  for (const MachineType type : kMachineTypes) {
     Options o;
     o.genkinki = type;
     const CheckedPremises c = CheckPremises(o);

@@ -117,7 +117,7 @@ TEST_P(InfoWindowsAt, TextWindowsShowTheirLinesInPlace) {
   const int tpp = GetParam();
   // Nothing the windows show follows the machine type or the premises.
   sim.genkinki = kCashMachine;
-  sim.zentei.kakuritu = 100;
+  sim.EditZentei()->kakuritu = 100;
   for (const TextWindowCase& c : TextWindows()) {
     SCOPED_TRACE(c.name);
     c.open(windows);

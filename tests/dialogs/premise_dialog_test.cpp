@@ -32,6 +32,7 @@ struct Entry {
   std::vector<std::string> items;
   std::string cr;    // text at opening, CR version
   std::string cash;  // cash-machine version
+  const std::string& Opening(MachineType type) const { return type == kCrVersion ? cr : cash; }
 };
 
 std::vector<Entry> Entries() {
@@ -104,7 +105,7 @@ class PremiseDialog : public WindowsTest {
  protected:
   explicit PremiseDialog(int16_t tpp = 15) : WindowsTest(tpp) {}
 
-  Zenteif& Open(int16_t genkinki = kCrVersion) {
+  Zenteif& Open(MachineType genkinki = kCrVersion) {
     sim.genkinki = genkinki;
     windows.OpenPremiseDialog();
     return *windows.zenteif();
@@ -120,12 +121,13 @@ class PremiseDialog : public WindowsTest {
   }
 };
 
-class PremiseDialogOfType : public PremiseDialog, public ::testing::WithParamInterface<int16_t> {};
+class PremiseDialogOfType : public PremiseDialog,
+                            public ::testing::WithParamInterface<MachineType> {};
 
 TEST_P(PremiseDialogOfType, OpensWithEveryListAndTheTypesDefaultTexts) {
   // What the premises hold does not matter: the dialog shows the defaults.
-  sim.zentei.kakuritu = 300;
-  sim.zentei.eigyo = 1;
+  sim.EditZentei()->kakuritu = 300;
+  sim.EditZentei()->eigyo = 1;
   Zenteif& dialog = Open(GetParam());
   EXPECT_EQ(dialog.windowTitle(), "前提入力");
   const std::vector<Entry> entries = Entries();
@@ -138,7 +140,7 @@ TEST_P(PremiseDialogOfType, OpensWithEveryListAndTheTypesDefaultTexts) {
     std::vector<std::string> items;
     for (int k = 0; k < box->count(); ++k) items.push_back(box->itemText(k).toStdString());
     EXPECT_EQ(items, e.items);
-    EXPECT_EQ(box->currentText().toStdString(), GetParam() == kCashMachine ? e.cash : e.cr);
+    EXPECT_EQ(box->currentText().toStdString(), e.Opening(GetParam()));
     auto* label = dialog.findChild<QLabel*>(QStringLiteral("labelzentei(%1)").arg(i));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text().toStdString(), kLabels[i]);
@@ -146,20 +148,20 @@ TEST_P(PremiseDialogOfType, OpensWithEveryListAndTheTypesDefaultTexts) {
 }
 
 TEST_P(PremiseDialogOfType, OkAtOnceStoresTheTypesDefaultsAndCloses) {
-  sim.zentei = Zentei{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  sim.SetZentei(Zentei{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
   Open(GetParam());
   // The entries were read at opening; a later switch of type changes nothing.
-  sim.genkinki = GetParam() == kCashMachine ? kCrVersion : kCashMachine;
+  sim.genkinki = GetParam() == kCrVersion ? kCashMachine : kCrVersion;
   Ok();
-  EXPECT_EQ(sim.zentei, DefaultZentei(GetParam()));
+  EXPECT_EQ(sim.zentei(), DefaultZentei(GetParam()));
   EXPECT_TRUE(messages.shown.empty());
   EXPECT_FALSE(IsOpen());
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, PremiseDialogOfType, ::testing::Values(kCrVersion, kCashMachine));
+INSTANTIATE_TEST_SUITE_P(Types, PremiseDialogOfType, ::testing::ValuesIn(kMachineTypes));
 
 TEST_F(PremiseDialog, ThreeBadEntriesGiveThreeBoxesInCheckOrderAndChangeNothing) {
-  const Zentei before = sim.zentei;
+  const Zentei before = sim.zentei();
   Open();
   Type(kEntHakokisei, "\uFF14箱");  // without its leading blank
   Type(kEntKankin, "4.01");
@@ -168,34 +170,34 @@ TEST_F(PremiseDialog, ThreeBadEntriesGiveThreeBoxesInCheckOrderAndChangeNothing)
   EXPECT_EQ(messages.shown, (std::vector<MessageBox>{InputError("確率入力エラーです。"),
                                                      InputError("換金率入力エラーです。"),
                                                      InputError("ドル箱規制選択エラー")}));
-  EXPECT_EQ(sim.zentei, before);
+  EXPECT_EQ(sim.zentei(), before);
   ASSERT_TRUE(IsOpen());
   EXPECT_EQ(Text(kEntKankin), "4.01");  // as the player left it
 }
 
 TEST_F(PremiseDialog, UnlimitedGiveupBecomesItsNumberInTheBoxBeforeTheCheck) {
-  const Zentei before = sim.zentei;
+  const Zentei before = sim.zentei();
   Open();
   windows.zenteif()->entry(kEntGiveup)->setCurrentIndex(9);
   ASSERT_EQ(Text(kEntGiveup), "無制限");
   Type(kEntKakuritu, "1001");
   Ok();
   EXPECT_EQ(messages.shown, std::vector<MessageBox>{InputError("確率は１０００分の１以下です。")});
-  EXPECT_EQ(sim.zentei, before);
+  EXPECT_EQ(sim.zentei(), before);
   ASSERT_TRUE(IsOpen());
   EXPECT_EQ(Text(kEntGiveup), "9999999");
 
   Type(kEntKakuritu, "300");
   Ok();
   EXPECT_FALSE(IsOpen());
-  EXPECT_EQ(sim.zentei.giveup, kUnlimitedGiveup);
-  EXPECT_EQ(sim.zentei.kakuritu, 300);
+  EXPECT_EQ(sim.zentei().giveup, kUnlimitedGiveup);
+  EXPECT_EQ(sim.zentei().kakuritu, 300);
   EXPECT_EQ(messages.shown.size(), 1u);
 }
 
 TEST_F(PremiseDialog, CloseBoxAfterAFailedOkWritesNothing) {
-  sim.zentei.kakuritu = 123;
-  const Zentei before = sim.zentei;
+  sim.EditZentei()->kakuritu = 123;
+  const Zentei before = sim.zentei();
   Open();
   Type(kEntDedama, "0");
   Type(kEntJikan, "3");
@@ -203,16 +205,16 @@ TEST_F(PremiseDialog, CloseBoxAfterAFailedOkWritesNothing) {
   ASSERT_EQ(messages.shown.size(), 1u);
   windows.zenteif()->close();
   EXPECT_FALSE(IsOpen());
-  EXPECT_EQ(sim.zentei, before);
+  EXPECT_EQ(sim.zentei(), before);
 }
 
 TEST_F(PremiseDialog, AnOverflowIsAnErrorBoxAndWritesNothing) {
-  const Zentei before = sim.zentei;
+  const Zentei before = sim.zentei();
   Open();
   Type(kEntDedama, "1E39");
   Ok();
   EXPECT_EQ(messages.shown, std::vector<MessageBox>{ErrorBox(ErrorTextFormA(OverflowError()))});
-  EXPECT_EQ(sim.zentei, before);
+  EXPECT_EQ(sim.zentei(), before);
   EXPECT_TRUE(IsOpen());
 }
 
@@ -225,13 +227,13 @@ TEST_F(PremiseDialog, EnterIsOkAndEscapeIsTheCloseBox) {
   } cases[] = {{Qt::Key_Return, true}, {Qt::Key_Enter, true}, {Qt::Key_Escape, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
-    sim.zentei.kakuritu = 123;
+    sim.EditZentei()->kakuritu = 123;
     Zenteif& dialog = Open();
     Type(kEntKakuritu, "300");
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     QTest::keyClick(dialog.entry(kEntKakuritu), c.key);
     EXPECT_FALSE(IsOpen());
-    EXPECT_EQ(sim.zentei.kakuritu, c.stored ? 300 : 123);
+    EXPECT_EQ(sim.zentei().kakuritu, c.stored ? 300 : 123);
   }
   EXPECT_TRUE(messages.shown.empty());
 }
@@ -411,11 +413,11 @@ TEST_F(PremiseDialog, ReadsTheDecimalPointUnderACommaLocale) {
   }
   Open();
   Ok();
-  const Zentei defaults = sim.zentei;
+  const Zentei defaults = sim.zentei();
   Open();
   Type(kEntKankin, "2,27");
   Ok();
-  const Zentei comma = sim.zentei;
+  const Zentei comma = sim.zentei();
   std::setlocale(LC_ALL, "C");
   EXPECT_EQ(defaults.kakuhenritu, 2.17f);
   EXPECT_EQ(defaults.kankin, 2.27f);

@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
   pokomaru::ClockRandom random;
   pokomaru::NullView view;
   pokomaru::Simulation sim(random, view);
-  if (argc > 2 && std::strcmp(argv[2], "cash") == 0) sim.genkinki = pokomaru::kCashMachine;
+  if (argc > 2) sim.genkinki = pokomaru::MachineTypeNamed(argv[2]).value_or(pokomaru::kCrVersion);
   pokomaru::QtMessagePort messages;
   const auto layout = pokomaru::Layout::FromScreen(*QGuiApplication::primaryScreen());
   pokomaru::InfoWindows windows(sim, random, messages, layout, nullptr);

@@ -426,7 +426,7 @@ TEST_F(Presentation, HideEndsItAtOnceAndLeavesThePicturesAsTheyWere) {
                         {6, 1, 330}, {7, 0, 560},  {8, 1, 1060}, {9, 1, 150}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.reach);
-    sim.yugi.digimode = 0;
+    sim.yugi.digimode = DisplayMode::kShown;
     Begin({c.atari, 3, c.reach});
     Step();
     const Digi& d = display.digi;
@@ -435,12 +435,12 @@ TEST_F(Presentation, HideEndsItAtOnceAndLeavesThePicturesAsTheyWere) {
     const Stage shown = display.stage;
     ASSERT_TRUE(shown.super[0].visible);
 
-    display.Hide(0);
+    display.Hide(DisplayMode::kHideAll);
     EXPECT_EQ(d.frame, d.kugiri[8]);
     EXPECT_EQ(sound.calls.back(), "stop");
     const std::size_t sounds = sound.calls.size();
     int closing = 0;
-    while (sim.yugi.phase == 1 && closing < 100) {
+    while (sim.yugi.phase == Phase::kAnimate && closing < 100) {
       Step();
       ++closing;
     }

@@ -35,7 +35,7 @@ class RecordedSpins : public ::testing::Test {
     y.reach = s.reach;
     y.suberi = s.suberi;
     y.kakuhen = s.kakuhen;
-    y.phase = 1;
+    y.phase = Phase::kAnimate;
     sound.calls.clear();
   }
 
@@ -49,8 +49,8 @@ class RecordedSpins : public ::testing::Test {
   std::vector<Tick> Run(const Spin& s) {
     Begin(s);
     std::vector<Tick> ticks;
-    while (sim.yugi.phase == 1 && ticks.size() < 5000) ticks.push_back(Step());
-    EXPECT_EQ(sim.yugi.phase, 2);
+    while (sim.yugi.phase == Phase::kAnimate && ticks.size() < 5000) ticks.push_back(Step());
+    EXPECT_EQ(sim.yugi.phase, Phase::kSettle);
     return ticks;
   }
 

@@ -10,8 +10,8 @@ namespace pokomaru::test {
 // Remembers every call: "name/1" for a loop, "name/0" for once, "stop".
 class RecordingSound final : public Sound {
  public:
-  void PlayWave(std::string_view name, int16_t mode) override {
-    calls.push_back(std::string(name) + "/" + std::to_string(mode));
+  void PlayWave(Wave wave, SoundMode mode) override {
+    calls.push_back(std::string(WaveFile(wave)) + "/" + std::to_string(static_cast<int>(mode)));
   }
   void StopWave() override { calls.push_back("stop"); }
   std::vector<std::string> calls;

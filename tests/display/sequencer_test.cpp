@@ -150,17 +150,21 @@ TEST_F(Sequencer, ClosingFramesShowTheAnnouncementAndTurnTheStrip) {
 
 TEST_F(Sequencer, DisplayModeGatePassesUnshownSpinsAtOnce) {
   struct Case {
-    int16_t digimode;
+    DisplayMode digimode;
     Spin spin;
     bool animated;
   };
-  const Case cases[] = {
-      {2, {0, 0, 0}, false}, {2, {0, 0, 1}, true}, {3, {0, 0, 4}, false}, {3, {1, 2, 4}, true}};
+  constexpr auto kReach = DisplayMode::kHideExceptReach;
+  constexpr auto kHit = DisplayMode::kHideExceptHit;
+  const Case cases[] = {{kReach, {0, 0, 0}, false},
+                        {kReach, {0, 0, 1}, true},
+                        {kHit, {0, 0, 4}, false},
+                        {kHit, {1, 2, 4}, true}};
   for (const Case& c : cases) {
     sim.yugi.digimode = c.digimode;
     const Stage before = display.stage;
     const auto ticks = Run(c.spin);
-    EXPECT_EQ(ticks.size() > 1, c.animated) << c.digimode;
+    EXPECT_EQ(ticks.size() > 1, c.animated) << static_cast<int>(c.digimode);
     if (!c.animated) {
       EXPECT_EQ(display.stage, before);
       EXPECT_EQ(display.digi.frame, 0);
@@ -171,13 +175,13 @@ TEST_F(Sequencer, DisplayModeGatePassesUnshownSpinsAtOnce) {
 TEST_F(Sequencer, HideMidSpinJumpsToTheClosingFrames) {
   Yugi& y = sim.yugi;
   y.reach = 4;
-  y.phase = 1;
+  y.phase = Phase::kAnimate;
   for (int i = 0; i < 500; ++i) display.Tick();
-  display.Hide(0);
+  display.Hide(DisplayMode::kHideAll);
   EXPECT_EQ(sound.calls.back(), "stop");
-  EXPECT_EQ(y.digimode, 1);
+  EXPECT_EQ(y.digimode, DisplayMode::kHideAll);
   int ticks = 0;
-  while (y.phase == 1) {
+  while (y.phase == Phase::kAnimate) {
     display.Tick();
     ++ticks;
   }
@@ -186,7 +190,7 @@ TEST_F(Sequencer, HideMidSpinJumpsToTheClosingFrames) {
 
 TEST_F(Sequencer, HideWhileIdleLeavesTheNextSpinOnlyItsClosingFrames) {
   Run({0, 0, 1});
-  display.Hide(1);  // all but reaches
+  display.Hide(DisplayMode::kHideExceptReach);
   const Stage before = display.stage;
   const auto ticks = Run({0, 0, 1});
   EXPECT_EQ(ticks.size(), 50u);
@@ -222,9 +226,9 @@ TEST_F(Sequencer, ShowClearsPresentationPicturesOnlyWithoutAReach) {
     display.stage.serifu_visible = true;
     display.stage.second_visible = {true, true, true};
     sim.yugi.reach = reach;
-    sim.yugi.digimode = 1;
+    sim.yugi.digimode = DisplayMode::kHideAll;
     display.Show();
-    EXPECT_EQ(sim.yugi.digimode, 0);
+    EXPECT_EQ(sim.yugi.digimode, DisplayMode::kShown);
     EXPECT_EQ(display.stage.second_visible, (std::array<bool, 3>{}));
     EXPECT_EQ(display.stage.super[0].visible, reach != 0);
     EXPECT_EQ(display.stage.serifu_visible, reach != 0);
@@ -235,7 +239,7 @@ TEST_F(Sequencer, ShowClearsPresentationPicturesOnlyWithoutAReach) {
 TEST_F(Sequencer, ResetPutsTheReelsAtRest) {
   Yugi& y = sim.yugi;
   y.reach = 1;
-  y.phase = 1;
+  y.phase = Phase::kAnimate;
   for (int i = 0; i < 300; ++i) display.Tick();
   display.stage.super[1].visible = true;
   display.Reset();
@@ -250,7 +254,7 @@ TEST_F(Sequencer, ResetPutsTheReelsAtRest) {
 TEST_F(Sequencer, ResetDuringAFlashHidesTheSecondStrips) {
   Yugi& y = sim.yugi;
   y.reach = 4;
-  y.phase = 1;
+  y.phase = Phase::kAnimate;
   for (int i = 0; i < 3000 && !display.stage.second_visible[0]; ++i) display.Tick();
   ASSERT_TRUE(display.stage.second_visible[0]) << "the reels never flashed";
   display.Reset();

@@ -19,14 +19,14 @@ TEST(GraphSlot, DayNumberModuloThirty) {
 TEST(DayEnd, JackpotNearTheEndClosesAfterItsFiveMinutes) {
   ScriptedSim s;
   Yugi& y = s.sim.yugi;
-  s.sim.zentei.eigyo = 2;
+  s.sim.EditZentei()->eigyo = 2;
   y.keikabyou = 36000 - 5 - 20;  // the jackpot's reach takes 20 s
   y.sokaitensu = 789;
   y.atarikan = {0, 579};
   y.atari = 1;
   y.egara = 4;
   y.reach = 2;
-  y.phase = 2;
+  y.phase = Phase::kSettle;
   s.sim.SettleTick();
 
   ASSERT_EQ(s.view.records.size(), 2u);
@@ -34,7 +34,7 @@ TEST(DayEnd, JackpotNearTheEndClosesAfterItsFiveMinutes) {
   EXPECT_EQ(s.view.records[1].byou, 36295);
   EXPECT_DOUBLE_EQ(y.nobejikan, 10.1);
   EXPECT_EQ(y.nichime, 2);
-  EXPECT_EQ(y.phase, 0);
+  EXPECT_EQ(y.phase, Phase::kDrawDue);
 }
 
 TEST(DayEnd, EndLineCountsTheSpinsSinceTheLastJackpot) {
@@ -51,7 +51,7 @@ TEST(DayEnd, EndLineCountsTheSpinsSinceTheLastJackpot) {
 TEST(DayEnd, SumsTheDayAndClearsIt) {
   ScriptedSim s;
   Yugi& y = s.sim.yugi;
-  s.sim.zentei.eigyo = 2;
+  s.sim.EditZentei()->eigyo = 2;
   y.keikabyou = 20000;
   y.keikaji = 5;
   y.keikafun = 33;

@@ -21,7 +21,7 @@ namespace {
 // every limiter form, both machine types, tight and loose give-ups.
 struct Premise {
   const char* name;
-  int16_t genkinki;
+  MachineType genkinki;
   Zentei z;
 };
 
@@ -114,8 +114,8 @@ struct Player {
     view.sim = &sim;
     sim.SelectMachineType(p.genkinki);
     sim.zenteihenkou = 1;
-    sim.zentei = p.z;
-    sim.yugi.digimode = 1;
+    sim.SetZentei(p.z);
+    sim.yugi.digimode = DisplayMode::kHideAll;
     sim.Start();
   }
   SeededRandom random;

@@ -33,7 +33,7 @@ TEST(HistoryLine, ColumnsAreFiveCharactersEach) {
 
 TEST(HistoryLine, SpinsCountFromThePreviousJackpotOrTheStartOfTheDay) {
   ScriptedSim s;
-  s.sim.zentei.eigyo = 2;
+  s.sim.EditZentei()->eigyo = 2;
   for (float at : {44.0f, 100.0f}) {
     s.sim.yugi.sokaitensu = at;
     test::SettleSpin(s.sim, 1, 1, 3);
@@ -82,7 +82,7 @@ class Replay : public ::testing::Test {
       s.sim.yugi.nichime = day;
       s.sim.yugi.keikabyou = 3600 * day;
       s.sim.yugi.shushi = -10000 * day;
-      s.sim.AddRireki(1);
+      s.sim.AddRireki(RirekiEntry::kEnd);
     }
   }
   ScriptedSim s;

@@ -39,8 +39,8 @@ TEST(ApplyEigyo, EachBusinessFormDecidesWhetherTheBallsStay) {
   };
   for (const Case& c : cases) {
     ScriptedSim s;
-    s.sim.zentei.eigyo = c.eigyo;
-    s.sim.zentei.timeservice = c.lucky ? 2 : 1;
+    s.sim.EditZentei()->eigyo = c.eigyo;
+    s.sim.EditZentei()->timeservice = c.lucky ? 2 : 1;
     Yugi& y = s.sim.yugi;
     y.egara = c.egara;
     y.mochidamayugi = c.mochidamayugi_before;
@@ -61,8 +61,8 @@ TEST(ApplyEigyo, EachBusinessFormDecidesWhetherTheBallsStay) {
 
 TEST(ApplyEigyo, UnlimitedPlayStaysForTheDay) {
   ScriptedSim s;
-  s.sim.zentei.eigyo = 3;
-  s.sim.zentei.timeservice = 1;
+  s.sim.EditZentei()->eigyo = 3;
+  s.sim.EditZentei()->timeservice = 1;
   s.sim.yugi.museigen = 1;
   s.sim.yugi.egara = 4;
   s.sim.yugi.mochidamasu = 9000;
@@ -73,8 +73,8 @@ TEST(ApplyEigyo, UnlimitedPlayStaysForTheDay) {
 
 TEST(Jackpot, FormOneExchangesAllBallsOfANonKakuhenFirstHit) {
   ScriptedSim s;
-  s.sim.zentei.eigyo = 1;
-  s.sim.zentei.timeservice = 1;
+  s.sim.EditZentei()->eigyo = 1;
+  s.sim.EditZentei()->timeservice = 1;
   s.sim.yugi.mochidamasu = 300;
   SettleJackpotOn(s.sim, 2);
   EXPECT_EQ(s.sim.yugi.kankingaku, 5900);  // 2600 balls at 2.27: Int(59.02 + 0.5) x 100
@@ -84,8 +84,8 @@ TEST(Jackpot, FormOneExchangesAllBallsOfANonKakuhenFirstHit) {
 
 TEST(Jackpot, FormFiveAsBeforeCarriesAcrossJackpotsButNotAcrossDays) {
   ScriptedSim s;
-  s.sim.zentei.eigyo = 5;
-  s.sim.zentei.timeservice = 1;
+  s.sim.EditZentei()->eigyo = 5;
+  s.sim.EditZentei()->timeservice = 1;
   SettleJackpotOn(s.sim, 8);  // a fresh day: as before is exchange
   EXPECT_EQ(s.sim.yugi.mochidamasu, 0);
   SettleJackpotOn(s.sim, 7);  // keep
@@ -99,16 +99,16 @@ TEST(Jackpot, FormFiveAsBeforeCarriesAcrossJackpotsButNotAcrossDays) {
 
 TEST(Jackpot, BoxCapExchangesWhatExceedsIt) {
   ScriptedSim s;
-  s.sim.zentei.eigyo = 6;
-  s.sim.zentei.timeservice = 1;
-  s.sim.zentei.hakokisei = 3;  // four boxes: 10000 balls
+  s.sim.EditZentei()->eigyo = 6;
+  s.sim.EditZentei()->timeservice = 1;
+  s.sim.EditZentei()->hakokisei = 3;  // four boxes: 10000 balls
   s.sim.yugi.mochidamayugi = 1;
   s.sim.yugi.mochidamasu = 9000;
   SettleJackpotOn(s.sim, 8);  // kept: as before
   EXPECT_EQ(s.sim.yugi.mochidamasu, 10000);
   EXPECT_EQ(s.sim.yugi.kankingaku, 3000);  // 1300 balls: Int(29.51 + 0.5) x 100
 
-  s.sim.zentei.hakokisei = 1;  // no cap
+  s.sim.EditZentei()->hakokisei = 1;  // no cap
   SettleJackpotOn(s.sim, 8);
   EXPECT_EQ(s.sim.yugi.mochidamasu, 12300);
 }
@@ -166,8 +166,8 @@ TEST(Jackpot, CashMachineJitanLengthBySymbol) {
 
 TEST(Jackpot, PointAndRecordCarryTheBalanceBeforeThePayout) {
   ScriptedSim s;
-  s.sim.zentei.eigyo = 1;
-  s.sim.zentei.timeservice = 1;
+  s.sim.EditZentei()->eigyo = 1;
+  s.sim.EditZentei()->timeservice = 1;
   Yugi& y = s.sim.yugi;
   y.sokaitensu = 44;
   y.keikabyou = 1000;

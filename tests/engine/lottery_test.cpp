@@ -37,7 +37,7 @@ TEST(Draw, CrKakuhenRaisesTheOddsToFivePointSixSevenOverKakuritu) {
 TEST(Draw, CashMachineJitanKeepsNormalOdds) {
   ScriptedSim s;
   s.sim.genkinki = kCashMachine;
-  s.sim.zentei.kakuritu = 230;
+  s.sim.EditZentei()->kakuritu = 230;
   s.sim.yugi.kakuhen = 1;
   s.random.Push({0.0167});  // a hit under CR 確変, a miss here: x = 39
   s.sim.Draw();
@@ -55,7 +55,7 @@ TEST(Draw, LimiterForcesANonKakuhenSymbol) {
   // is not a whole number, reached by stepping over it.
   for (const Case c : {Case{5, 1, 4}, Case{1, 0, 0}, Case{2.5f, 1, 2}, Case{0.5f, 0, 0}}) {
     ScriptedSim s;
-    s.sim.zentei.limiter = c.limiter;
+    s.sim.EditZentei()->limiter = c.limiter;
     s.sim.yugi.kakuhen = c.kakuhen;
     s.sim.yugi.renchansu = c.renchansu;
     s.sim.yugi.keizoku = 1;
@@ -97,7 +97,7 @@ TEST(Draw, KakuhenrituOf217DrawsAllThirteenElseTwoSets) {
   };
   for (const Case& c : cases) {
     ScriptedSim s;
-    s.sim.zentei.kakuhenritu = c.kakuhenritu;
+    s.sim.EditZentei()->kakuhenritu = c.kakuhenritu;
     s.random.Push({0.0});
     for (double d : c.draws) s.random.Push({d});
     s.random.Push({Slot(0, 345), 0.5});
@@ -152,19 +152,22 @@ TEST(Draw, MissDuringKakuhenHasNoReach) {
 }
 
 TEST(Draw, ReseedsAndHandsOnByDisplayMode) {
-  for (int16_t mode : {0, 1, 2, 3}) {
+  for (const DisplayMode mode : {DisplayMode::kShown, DisplayMode::kHideAll,
+                                 DisplayMode::kHideExceptReach, DisplayMode::kHideExceptHit}) {
     ScriptedSim s;
     s.sim.yugi.digimode = mode;
     s.random.Push({0.5, 0.5, 0.5});  // a miss without reach
     s.sim.DrawTick();
     EXPECT_EQ(s.random.reseeds, 1);
-    EXPECT_EQ(s.sim.yugi.phase, mode == 1 ? 2 : 1);
-    s.sim.DrawTick();  // not phase 0: nothing happens
+    EXPECT_EQ(s.sim.yugi.phase, mode == DisplayMode::kHideAll ? Phase::kSettle : Phase::kAnimate);
+    s.sim.DrawTick();  // no draw due: nothing happens
     EXPECT_EQ(s.random.reseeds, 1);
   }
 }
 
-TEST(ChooseReach, KindsFollowTheBoundsOfTheirRanges) {
+// The reach kind of a drawn spin by the bounds of its range: a jackpot's over
+// 345, and a normal-mode miss's over 8931 once its slow stop brings a reach.
+TEST(Draw, ReachKindsFollowTheBoundsOfTheirRanges) {
   struct Case {
     int16_t atari;
     double a, n;
@@ -181,9 +184,15 @@ TEST(ChooseReach, KindsFollowTheBoundsOfTheirRanges) {
   };
   for (const Case& c : cases) {
     ScriptedSim s;
-    s.sim.yugi.atari = c.atari;
-    s.random.Push({Slot(c.a, c.n)});
-    EXPECT_EQ(s.sim.ChooseReach(), c.kind) << "atari " << c.atari << " a " << c.a;
+    if (c.atari == 1) {
+      s.random.Push({0, 0, Slot(c.a, c.n), 0.5});  // a jackpot on symbol 0, then its reach
+    } else {
+      s.random.Push({0.5, Slot(1, 5), Slot(0, 195), Slot(c.a, c.n)});  // a slow stop's reach
+    }
+    s.sim.DrawTick();
+    EXPECT_EQ(s.sim.yugi.atari == 1, c.atari == 1);
+    EXPECT_EQ(s.sim.yugi.reach, c.kind) << "atari " << c.atari << " a " << c.a;
+    EXPECT_EQ(s.random.left(), 0u);
   }
 }
 

@@ -45,7 +45,7 @@ TEST(Determinism, SameSeedGivesTheSameThirtyDays) {
     SeededRandom random(seed);
     NullView view;
     auto sim = std::make_unique<Simulation>(random, view);
-    sim->yugi.digimode = 1;
+    sim->yugi.digimode = DisplayMode::kHideAll;
     sim->Start();
     while (sim->yugi.nichime <= 30) {
       sim->DrawTick();

@@ -26,7 +26,7 @@ TEST(Settle, MissTimeAndCost) {
   };
   for (const Case& c : cases) {
     ScriptedSim s;
-    s.sim.zentei.kaiten = c.kaiten;
+    s.sim.EditZentei()->kaiten = c.kaiten;
     s.sim.yugi.kakuhen = c.kakuhen;
     s.sim.yugi.mochidamasu = c.balls_before;
     SettleSpin(s.sim, 0, c.reach);
@@ -39,8 +39,30 @@ TEST(Settle, MissTimeAndCost) {
     EXPECT_EQ(y.sokaitensu, 1);
     EXPECT_EQ(c.kakuhen ? y.kakuhenkaitensu : y.kaitensu, 1);
     EXPECT_EQ(y.hamarisu, 1);
-    EXPECT_EQ(y.phase, 0);
+    EXPECT_EQ(y.phase, Phase::kDrawDue);
   }
+}
+
+// The spin's seconds and cost are kept from the premises; a change through
+// either writer is seen by the next spin, the day's length too.
+TEST(Settle, PremiseChangesReachTheNextSpin) {
+  ScriptedSim s;
+  const Yugi& y = s.sim.yugi;
+  SettleSpin(s.sim, 0, 0);
+  EXPECT_EQ(y.toushigaku, 33);
+  EXPECT_EQ(y.keikabyou, 9);
+  s.sim.EditZentei()->kaiten = 10;
+  SettleSpin(s.sim, 0, 0);
+  EXPECT_EQ(y.toushigaku, 133);
+  EXPECT_EQ(y.keikabyou, 28);
+  Zentei z = s.sim.zentei();
+  z.kaiten = 50;
+  z.playjikan = 28.0f / 3600;  // the day is over at the next spin
+  s.sim.SetZentei(z);
+  SettleSpin(s.sim, 0, 0);
+  EXPECT_EQ(y.keikabyou, 0);
+  EXPECT_EQ(y.nichime, 2);
+  EXPECT_EQ(y.rshishutsugaku, 200);  // 153 yen put in, rounded to the hundred
 }
 
 TEST(Settle, TodaysMoneyRoundsToHundredsHalvesUp) {
@@ -58,7 +80,7 @@ TEST(Settle, TodaysMoneyRoundsToHundredsHalvesUp) {
 
 TEST(Settle, ClockAndLuckyTimePanel) {
   ScriptedSim s;
-  s.sim.zentei.timeservice = 2;  // until 10:00
+  s.sim.EditZentei()->timeservice = 2;  // until 10:00
   s.sim.yugi.keikabyou = 3600 - 9;
   SettleSpin(s.sim, 0, 0);
   EXPECT_EQ(s.sim.yugi.keikaji, 1);
@@ -106,8 +128,8 @@ TEST(Settle, DayEndsAfterPlayTimeOrBeyondTheGiveUp) {
 TEST(Settle, CashMachineJitanEndsAfterItsSpins) {
   ScriptedSim s;
   s.sim.genkinki = kCashMachine;
-  s.sim.zentei.eigyo = 1;
-  s.sim.zentei.timeservice = 1;
+  s.sim.EditZentei()->eigyo = 1;
+  s.sim.EditZentei()->timeservice = 1;
   Yugi& y = s.sim.yugi;
   y.kakuhen = 1;
   y.jitan = 100;
@@ -159,8 +181,8 @@ TEST(Settle, FiguresBeyondTheFloatRangeAreTheOverflowError) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ScriptedSim s;
-    s.sim.zentei.kaiten = c.kaiten;
-    s.sim.zentei.playjikan = c.playjikan;
+    s.sim.EditZentei()->kaiten = c.kaiten;
+    s.sim.EditZentei()->playjikan = c.playjikan;
     s.sim.yugi.kakuhen = c.kakuhen;
     s.sim.yugi.mochidamasu = c.balls;
     s.sim.yugi.keikabyou = 60;
@@ -173,7 +195,7 @@ TEST(Settle, FiguresBeyondTheFloatRangeAreTheOverflowError) {
       EXPECT_EQ(e.description(), "オーバーフローしました。");
       EXPECT_EQ(s.view.today_refreshes, 0);
       EXPECT_TRUE(s.view.lines.empty());
-      EXPECT_EQ(s.sim.yugi.phase, 2);  // the stage runs again at the next tick
+      EXPECT_EQ(s.sim.yugi.phase, Phase::kSettle);  // the stage runs again at the next tick
     }
   }
 }

@@ -12,25 +12,25 @@ TEST(MachineType, BringsItsOddsUntilThePremisesWereEdited) {
   ScriptedSim s;
   s.sim.SelectMachineType(kCashMachine);
   EXPECT_EQ(s.sim.genkinki, kCashMachine);
-  EXPECT_EQ(s.sim.zentei.kakuritu, 230);
-  EXPECT_EQ(s.sim.zentei.limiter, 999);
+  EXPECT_EQ(s.sim.zentei().kakuritu, 230);
+  EXPECT_EQ(s.sim.zentei().limiter, 999);
   s.sim.SelectMachineType(kCrVersion);
-  EXPECT_EQ(s.sim.zentei.kakuritu, 338);
-  EXPECT_EQ(s.sim.zentei.limiter, 5);
+  EXPECT_EQ(s.sim.zentei().kakuritu, 338);
+  EXPECT_EQ(s.sim.zentei().limiter, 5);
 
   s.sim.zenteihenkou = 1;
-  s.sim.zentei.kakuritu = 100;
+  s.sim.EditZentei()->kakuritu = 100;
   s.sim.SelectMachineType(kCashMachine);
   EXPECT_EQ(s.sim.genkinki, kCashMachine);
-  EXPECT_EQ(s.sim.zentei.kakuritu, 100);
+  EXPECT_EQ(s.sim.zentei().kakuritu, 100);
 }
 
 TEST(Start, UnlimitedPlayHasNoLuckyTime) {
   ScriptedSim s;
-  s.sim.zentei.eigyo = 2;
-  s.sim.zentei.timeservice = 3;
+  s.sim.EditZentei()->eigyo = 2;
+  s.sim.EditZentei()->timeservice = 3;
   s.sim.Start();
-  EXPECT_EQ(s.sim.zentei.timeservice, 1);
+  EXPECT_EQ(s.sim.zentei().timeservice, 1);
   EXPECT_EQ(s.sim.yugi.museigen, 1);
   EXPECT_TRUE(s.view.fuda0);
   EXPECT_FALSE(s.view.time_service);
@@ -44,8 +44,8 @@ TEST(Start, PanelsOfTheParlour) {
   };
   for (const Case c : {Case{1, 1, false, ""}, Case{2, 2, true, "３箱"}, Case{6, 4, true, "７箱"}}) {
     ScriptedSim s;
-    s.sim.zentei.hakokisei = c.hakokisei;
-    s.sim.zentei.timeservice = c.timeservice;
+    s.sim.EditZentei()->hakokisei = c.hakokisei;
+    s.sim.EditZentei()->timeservice = c.timeservice;
     s.sim.Start();
     EXPECT_EQ(s.view.hakokisei_visible, c.hakokisei_visible);
     EXPECT_EQ(s.view.hakokisei_caption, c.caption);
@@ -69,13 +69,13 @@ TEST(Start, EmptiesTheHistoryAndTheReachStatisticsButNotTheSlotCounter) {
 
 // Plays a seeded run with the display hidden.
 void Play(Simulation& sim, float days) {
-  sim.yugi.digimode = 1;
+  sim.yugi.digimode = DisplayMode::kHideAll;
   sim.Start();
   while (sim.yugi.nichime <= days) {
     sim.DrawTick();
-    ASSERT_EQ(sim.yugi.phase, 2);
+    ASSERT_EQ(sim.yugi.phase, Phase::kSettle);
     sim.SettleTick();
-    ASSERT_EQ(sim.yugi.phase, 0);
+    ASSERT_EQ(sim.yugi.phase, Phase::kDrawDue);
   }
 }
 
@@ -90,7 +90,7 @@ TEST(Run, ResetReturnsToTheEmptyStateButKeepsHistoryAndStatistics) {
   sim.Reset();
 
   Yugi expected;
-  expected.digimode = 1;
+  expected.digimode = DisplayMode::kHideAll;
   expected.reachstat = stats;
   expected.keizoku = sim.yugi.keizoku;
   expected.jitan = sim.yugi.jitan;
@@ -112,7 +112,7 @@ TEST(Run, LongCrRunKeepsItsInvariants) {
   SeededRandom random(2024);
   NullView view;
   Simulation sim(random, view);
-  sim.yugi.digimode = 1;
+  sim.yugi.digimode = DisplayMode::kHideAll;
   sim.Start();
   float longest_chain = 0;
   while (sim.yugi.nichime <= 200) {
@@ -143,7 +143,7 @@ TEST(Run, CashMachineJitanEndsWithinItsLength) {
   NullView view;
   Simulation sim(random, view);
   sim.SelectMachineType(kCashMachine);
-  sim.yugi.digimode = 1;
+  sim.yugi.digimode = DisplayMode::kHideAll;
   sim.Start();
   while (sim.yugi.nichime <= 50) {
     sim.DrawTick();

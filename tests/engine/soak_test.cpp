@@ -23,7 +23,7 @@ namespace {
 
 struct SoakCase {
   std::string name;
-  int16_t genkinki;
+  MachineType genkinki;
   Zentei zentei;
   int days;
 };
@@ -130,8 +130,8 @@ TEST_P(Soak, TotalsAreTheSumsOfTheDaysAndTheHistoryKeepsWholeDays) {
   watched = &sim;
   sim.SelectMachineType(c.genkinki);
   sim.zenteihenkou = 1;
-  sim.zentei = c.zentei;
-  sim.yugi.digimode = 1;
+  sim.SetZentei(c.zentei);
+  sim.yugi.digimode = DisplayMode::kHideAll;
   sim.Start();
 
   const Yugi& y = sim.yugi;
@@ -248,15 +248,14 @@ std::vector<SoakCase> EdgeCases() {
   };
   // Every business form on both types, with the lucky time and the box
   // regulation going round their codes.
-  for (int16_t type : {kCrVersion, kCashMachine}) {
+  for (const MachineType type : kMachineTypes) {
     for (int16_t eigyo = 1; eigyo <= 8; ++eigyo) {
       Zentei z = DefaultZentei(type);
       z.eigyo = eigyo;
       z.timeservice = static_cast<int16_t>(1 + eigyo % 4);
-      z.hakokisei = static_cast<int16_t>(1 + (eigyo + type) % 6);
+      z.hakokisei = static_cast<int16_t>(1 + (eigyo + static_cast<int>(TypeIndex(type))) % 6);
       cases.push_back(
-          {std::string(type == kCrVersion ? "cr" : "cash") + "_eigyo_" + std::to_string(eigyo),
-           type, z, 500});
+          {std::string(RulesOf(type).name) + "_eigyo_" + std::to_string(eigyo), type, z, 500});
     }
   }
   return cases;
@@ -280,8 +279,8 @@ TEST(SoakOverflow, TinyPremisesEndInTheOverflowErrorWithEveryFigureFinite) {
     SeededRandom random(7);
     Simulation sim(random, view);
     sim.zenteihenkou = 1;
-    c.change(sim.zentei);
-    sim.yugi.digimode = 1;
+    c.change(*sim.EditZentei());
+    sim.yugi.digimode = DisplayMode::kHideAll;
     sim.Start();
     int error = 0;
     while (error == 0 && sim.yugi.nichime <= 1000) {

@@ -13,7 +13,7 @@
 namespace pokomaru::test {
 
 // A machine type's default premises with some of them changed.
-inline Zentei With(int16_t genkinki, void (*change)(Zentei&)) {
+inline Zentei With(MachineType genkinki, void (*change)(Zentei&)) {
   Zentei z = DefaultZentei(genkinki);
   change(z);
   return z;
@@ -120,7 +120,7 @@ inline void SettleSpin(Simulation& sim, int16_t atari, int16_t reach, int16_t eg
   sim.yugi.atari = atari;
   sim.yugi.reach = reach;
   sim.yugi.egara = egara;
-  sim.yugi.phase = 2;
+  sim.yugi.phase = Phase::kSettle;
   sim.SettleTick();
 }
 

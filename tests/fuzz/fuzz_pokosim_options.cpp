@@ -234,7 +234,7 @@ std::vector<std::string> Pinned(const Options& o) {
     if (!o.sweep_kaiten.empty()) args.push_back("--kaiten=" + AxisValues(o.sweep_kaiten));
     if (!o.sweep_kankin.empty()) args.push_back("--kankin=" + AxisValues(o.sweep_kankin));
   }
-  args.push_back(std::string("--type=") + (o.genkinki == pokomaru::kCashMachine ? "cash" : "cr"));
+  args.push_back("--type=" + std::string(pokomaru::RulesOf(o.genkinki).name));
   for (std::size_t i = 0; i < o.premises.size(); ++i) {
     if (o.premises[i]) {
       args.push_back("--" + std::string(pokomaru::cli::kPremiseOptions[i]) + "=" + *o.premises[i]);

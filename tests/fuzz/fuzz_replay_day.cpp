@@ -28,8 +28,8 @@ using pokomaru::RirekiRec;
 class History final : public pokomaru::EngineView {
  public:
   History(float kakuritu, int days) : random_(20261217), sim_(random_, *this) {
-    sim_.zentei.kakuritu = kakuritu;
-    sim_.yugi.digimode = 1;
+    sim_.EditZentei()->kakuritu = kakuritu;
+    sim_.yugi.digimode = pokomaru::DisplayMode::kHideAll;
     sim_.Start();
     while (sim_.yugi.nichime <= static_cast<float>(days)) {
       sim_.DrawTick();

@@ -90,9 +90,9 @@ TEST_F(DiskSound, ANewSoundReplacesTheLoopAndStopSilences) {
   {
     SdlSound device(dir_);
     ASSERT_TRUE(device.open());
-    device.PlayWave("kaiten.wav", 1);  // 50 ms, looping
+    device.PlayWave(Wave::kKaiten, SoundMode::kLoop);  // 50 ms, looping
     std::this_thread::sleep_for(300ms);
-    device.PlayWave("stop.wav", 0);  // 100 ms, once
+    device.PlayWave(Wave::kStop, SoundMode::kOnce);  // 100 ms, once
     std::this_thread::sleep_for(400ms);
   }
   const auto peaks = Peaks();
@@ -121,11 +121,10 @@ TEST_F(DiskSound, NothingIsHeardWithSoundOffOrAMissingFile) {
     SdlSound device(dir_);
     SoundSwitch sound(device);
     sound.soundoff = 1;
-    sound.PlayWave("kaiten.wav", 1);
+    sound.PlayWave(Wave::kKaiten, SoundMode::kLoop);
     std::this_thread::sleep_for(150ms);
     sound.soundoff = 0;
-    sound.PlayWave("missing.wav", 1);
-    sound.PlayWave("kaiten.wav", 7);  // not a mode: nothing
+    sound.PlayWave(Wave::kSuper, SoundMode::kLoop);  // no such file in the folder
     std::this_thread::sleep_for(150ms);
   }
   const auto peaks = Peaks();
@@ -137,7 +136,7 @@ TEST(NoAudioDevice, IsSilenceNotAnError) {
   SDL_setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   SdlSound device(fs::temp_directory_path());
   EXPECT_FALSE(device.open());
-  device.PlayWave("kaiten.wav", 1);
+  device.PlayWave(Wave::kKaiten, SoundMode::kLoop);
   device.StopWave();
   SDL_setenv("SDL_AUDIODRIVER", "", 1);
 }

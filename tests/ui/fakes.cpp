@@ -22,11 +22,11 @@ double FaultyRandom::Next() {
 TestWindow::TestWindow(uint64_t seed, int16_t tpp)
     : random(seed), form(std::make_unique<FormDigi>(random, sound, messages, Layout{tpp, tpp})) {}
 
-void TestWindow::Trigger(std::string_view menu_item) {
+void TestWindow::Trigger(MenuItem menu_item) {
   form->menuItem(menu_item)->trigger();
 }
 
-bool TestWindow::Enabled(std::string_view menu_item) const {
+bool TestWindow::Enabled(MenuItem menu_item) const {
   return form->menuItem(menu_item)->isEnabled();
 }
 

@@ -43,8 +43,8 @@ class FaultyRandom final : public Random {
 struct TestWindow {
   explicit TestWindow(uint64_t seed = 1, int16_t tpp = 15);
 
-  void Trigger(std::string_view menu_item);
-  bool Enabled(std::string_view menu_item) const;
+  void Trigger(MenuItem menu_item);
+  bool Enabled(MenuItem menu_item) const;
   // One pass of the three timers, in their order.
   void Tick();
   // Ticks until the run has reached `day`, or at most `max_ticks` passes.

@@ -460,9 +460,9 @@ TEST(Look, ReadOnlyValuesTakeNoFocusNorShowASelection) {
   const MainControls& c = w.form->controls();
   w.form->show();
   w.form->activateWindow();
-  w.Trigger("b4(0)");
-  w.Trigger("c2");
-  w.Trigger("a3");
+  w.Trigger(MenuItem::b4_0);
+  w.Trigger(MenuItem::c2);
+  w.Trigger(MenuItem::a3);
   for (int i = 0; i < 50; ++i) w.Tick();
   const std::vector<QLineEdit*> values = PanelValues(c);
   const auto focused_value = [&] {
@@ -470,9 +470,9 @@ TEST(Look, ReadOnlyValuesTakeNoFocusNorShowASelection) {
     return std::find(values.begin(), values.end(), focus) != values.end();
   };
 
-  w.Trigger("e2");
+  w.Trigger(MenuItem::e2);
   c.ComboRireki->setFocus();
-  w.Trigger("e3");
+  w.Trigger(MenuItem::e3);
   QApplication::processEvents();
   EXPECT_FALSE(focused_value()) << QApplication::focusWidget()->objectName().toStdString();
 

@@ -1,4 +1,5 @@
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,14 +69,14 @@ TEST(Menus, TreeShowsEachLabelWithItsLatinAccessKey) {
 }
 
 // The items whose enable state a command may change.
-const std::vector<std::string> kItems = {"a6", "a7(0)", "a7(1)", "a2",    "a3",    "a4",
-                                         "a5", "b2",    "b3",    "b4(0)", "b4(1)", "b4(2)",
-                                         "c2", "c3",    "e2",    "e3",    "f2",    "f3"};
+using enum MenuItem;
+const std::vector<MenuItem> kItems = {a6,   a7_0, a7_1, a2, a3, a4, a5, b2, b3,
+                                      b4_0, b4_1, b4_2, c2, c3, e2, e3, f2, f3};
 
 std::string Disabled(const TestWindow& w) {
   std::string off;
-  for (const auto& name : kItems) {
-    if (!w.Enabled(name)) off += name + " ";
+  for (const MenuItem item : kItems) {
+    if (!w.Enabled(item)) off += std::string(MenuName(item)) + " ";
   }
   return off;
 }
@@ -83,94 +84,94 @@ std::string Disabled(const TestWindow& w) {
 TEST(Menus, EnableStatesFollowEveryCommand) {
   TestWindow w;
   struct Step {
-    const char* command;  // nullptr: start-up
+    std::optional<MenuItem> command;  // none: start-up
     const char* disabled;
   };
   const Step steps[] = {
-      {nullptr, "a7(0) a4 b2 c3 e3 f2 "},    {"a7(1)", "a7(1) a4 b2 c3 e3 f2 "},
-      {"a7(0)", "a7(0) a4 b2 c3 e3 f2 "},    {"b4(0)", "a7(0) a4 b4(0) c3 e3 f2 "},
-      {"b4(1)", "a7(0) a4 b4(1) c3 e3 f2 "}, {"b4(2)", "a7(0) a4 b4(2) c3 e3 f2 "},
-      {"b2", "a7(0) a4 b2 c3 e3 f2 "},       {"c2", "a7(0) a4 b2 c2 e3 f2 "},
-      {"e2", "a7(0) a4 b2 c2 e2 f2 "},       {"f3", "a7(0) a4 b2 c2 e2 f3 "},
-      {"a3", "a6 a7(0) a2 a3 b2 c2 e2 f3 "}, {"c3", "a6 a7(0) a2 a3 b2 c3 e2 f3 "},
-      {"a4", "a7(0) a4 b2 c3 e3 f2 "},       {"a2", "a7(0) a4 b2 c3 e3 f2 "},
-      {"a7(1)", "a7(1) a4 b2 c3 e3 f2 "},
+      {std::nullopt, "a7(0) a4 b2 c3 e3 f2 "}, {a7_1, "a7(1) a4 b2 c3 e3 f2 "},
+      {a7_0, "a7(0) a4 b2 c3 e3 f2 "},         {b4_0, "a7(0) a4 b4(0) c3 e3 f2 "},
+      {b4_1, "a7(0) a4 b4(1) c3 e3 f2 "},      {b4_2, "a7(0) a4 b4(2) c3 e3 f2 "},
+      {b2, "a7(0) a4 b2 c3 e3 f2 "},           {c2, "a7(0) a4 b2 c2 e3 f2 "},
+      {e2, "a7(0) a4 b2 c2 e2 f2 "},           {f3, "a7(0) a4 b2 c2 e2 f3 "},
+      {a3, "a6 a7(0) a2 a3 b2 c2 e2 f3 "},     {c3, "a6 a7(0) a2 a3 b2 c3 e2 f3 "},
+      {a4, "a7(0) a4 b2 c3 e3 f2 "},           {a2, "a7(0) a4 b2 c3 e3 f2 "},
+      {a7_1, "a7(1) a4 b2 c3 e3 f2 "},
   };
   for (const Step& step : steps) {
-    if (step.command != nullptr) w.Trigger(step.command);
-    EXPECT_EQ(Disabled(w), step.disabled) << (step.command ? step.command : "start-up");
+    if (step.command) w.Trigger(*step.command);
+    EXPECT_EQ(Disabled(w), step.disabled) << (step.command ? MenuName(*step.command) : "start-up");
   }
-  for (const char* bar : {"a1", "b1", "c1", "e1", "f1", "d1", "d2", "d3", "d4", "d6", "d7"}) {
-    EXPECT_TRUE(w.Enabled(bar)) << bar;
+  for (const MenuItem bar : {a1, b1, c1, e1, f1, d1, d2, d3, d4, d6, d7}) {
+    EXPECT_TRUE(w.Enabled(bar)) << MenuName(bar);
   }
 }
 
 TEST(Menus, DisplayModesSetDigimodeAndSound) {
   TestWindow w;
-  w.Trigger("b4(1)");
-  EXPECT_EQ(w.form->simulation().yugi.digimode, 2);
+  w.Trigger(MenuItem::b4_1);
+  EXPECT_EQ(w.form->simulation().yugi.digimode, DisplayMode::kHideExceptReach);
   EXPECT_EQ(w.sound.calls, std::vector<std::string>{"stop"});
   w.sound.calls.clear();
-  w.Trigger("b2");
-  EXPECT_EQ(w.form->simulation().yugi.digimode, 0);
+  w.Trigger(MenuItem::b2);
+  EXPECT_EQ(w.form->simulation().yugi.digimode, DisplayMode::kShown);
   EXPECT_EQ(w.sound.calls, (std::vector<std::string>{"stop", "kaiten.wav/1"}));
 }
 
 TEST(Menus, SoundOffSilencesUntilSoundOnOrReset) {
   TestWindow w;
-  w.Trigger("f3");
+  w.Trigger(MenuItem::f3);
   EXPECT_EQ(w.form->sound().soundoff, 1);
   EXPECT_EQ(w.sound.calls, std::vector<std::string>{"stop"});
   w.sound.calls.clear();
-  w.Trigger("b4(0)");
-  w.Trigger("b2");  // would start the spin sound
+  w.Trigger(MenuItem::b4_0);
+  w.Trigger(MenuItem::b2);  // would start the spin sound
   EXPECT_EQ(w.sound.calls, (std::vector<std::string>{"stop", "stop"}));
-  w.Trigger("f2");
+  w.Trigger(MenuItem::f2);
   EXPECT_EQ(w.form->sound().soundoff, 0);
 
-  w.Trigger("f3");
-  w.Trigger("a3");
-  w.Trigger("a4");
+  w.Trigger(MenuItem::f3);
+  w.Trigger(MenuItem::a3);
+  w.Trigger(MenuItem::a4);
   EXPECT_EQ(w.form->sound().soundoff, 0);
-  EXPECT_FALSE(w.Enabled("f2"));
-  EXPECT_TRUE(w.Enabled("f3"));
+  EXPECT_FALSE(w.Enabled(MenuItem::f2));
+  EXPECT_TRUE(w.Enabled(MenuItem::f3));
 }
 
 TEST(Menus, MachineTypeBringsItsDefaultsOnlyUntilThePremiseCommand) {
   TestWindow w;
   Simulation& sim = w.form->simulation();
-  const Zentei before = sim.zentei;
-  w.Trigger("a7(1)");
-  EXPECT_EQ(sim.genkinki, 1);
+  const Zentei before = sim.zentei();
+  w.Trigger(MenuItem::a7_1);
+  EXPECT_EQ(sim.genkinki, kCashMachine);
   EXPECT_EQ(w.form->windowTitle(), "ぽこ丸現金機版シミュレーション");
-  EXPECT_EQ(sim.zentei.kakuritu, 230);
-  EXPECT_EQ(sim.zentei.limiter, 999);
-  Zentei others = sim.zentei;
+  EXPECT_EQ(sim.zentei().kakuritu, 230);
+  EXPECT_EQ(sim.zentei().limiter, 999);
+  Zentei others = sim.zentei();
   others.kakuritu = before.kakuritu;
   others.limiter = before.limiter;
   EXPECT_EQ(others, before);
-  w.Trigger("a7(0)");
+  w.Trigger(MenuItem::a7_0);
   EXPECT_EQ(w.form->windowTitle(), "ＣＲぽこ丸シミュレーション");
-  EXPECT_EQ(sim.zentei, before);
+  EXPECT_EQ(sim.zentei(), before);
 
-  w.Trigger("a2");
+  w.Trigger(MenuItem::a2);
   EXPECT_EQ(sim.zenteihenkou, 1);
-  w.Trigger("a3");
-  w.Trigger("a4");
-  w.Trigger("a7(1)");
-  EXPECT_EQ(sim.genkinki, 1);
+  w.Trigger(MenuItem::a3);
+  w.Trigger(MenuItem::a4);
+  w.Trigger(MenuItem::a7_1);
+  EXPECT_EQ(sim.genkinki, kCashMachine);
   EXPECT_EQ(w.form->windowTitle(), "ぽこ丸現金機版シミュレーション");
-  EXPECT_EQ(sim.zentei.kakuritu, 338);
+  EXPECT_EQ(sim.zentei().kakuritu, 338);
   EXPECT_EQ(sim.zenteihenkou, 1);
 }
 
 TEST(Menus, QuitAsksWithTheCrTitleAndNoKeepsEverythingGoing) {
   TestWindow w;
   w.form->show();
-  w.Trigger("a7(1)");
-  w.Trigger("a3");
+  w.Trigger(MenuItem::a7_1);
+  w.Trigger(MenuItem::a3);
   w.messages.answers = {MessageAnswer::kNo};
-  w.Trigger("a5");
+  w.Trigger(MenuItem::a5);
   ASSERT_EQ(w.messages.shown.size(), 1u);
   EXPECT_EQ(w.messages.shown[0], QuitQuestion());
   EXPECT_EQ(w.messages.shown[0].title, "ＣＲぽこ丸シミュレーション");
@@ -180,7 +181,7 @@ TEST(Menus, QuitAsksWithTheCrTitleAndNoKeepsEverythingGoing) {
   EXPECT_TRUE(w.sound.calls.empty());
 
   w.messages.answers = {MessageAnswer::kYes};
-  w.Trigger("a5");
+  w.Trigger(MenuItem::a5);
   EXPECT_FALSE(w.form->isVisible());
   ASSERT_FALSE(w.sound.calls.empty());
   EXPECT_EQ(w.sound.calls.front(), "stop");
@@ -200,15 +201,15 @@ TEST(Menus, ClosingTheFrameAsksNothingStopsSoundAndClosesOtherWindows) {
 TEST(Menus, KanaKeyChoosesTheItemOfItsLatinKey) {
   TestWindow w;
   w.form->show();
-  QMenu* run = w.form->menuItem("a1")->menu();
+  QMenu* run = w.form->menuItem(MenuItem::a1)->menu();
   run->popup(QPoint(0, 0));
   QApplication::processEvents();
   QKeyEvent kana(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("ﾄ"));  // S in kana mode
   QApplication::sendEvent(run, &kana);
   QApplication::processEvents();
-  EXPECT_TRUE(w.Enabled("a4"));  // Start ran
+  EXPECT_TRUE(w.Enabled(MenuItem::a4));  // Start ran
   EXPECT_EQ(w.form->TimerInterval(2), 10);
-  w.Trigger("a4");
+  w.Trigger(MenuItem::a4);
 }
 
 }  // namespace

@@ -25,11 +25,11 @@ std::vector<std::string> Lines(const QListWidget* list) {
 class Replay : public ::testing::Test {
  protected:
   void SetUp() override {
-    w.form->simulation().zentei.giveup = 9999999;
-    w.Trigger("b4(0)");
-    w.Trigger("a3");
+    w.form->simulation().EditZentei()->giveup = 9999999;
+    w.Trigger(MenuItem::b4_0);
+    w.Trigger(MenuItem::a3);
     w.RunUntilDay(4);
-    w.Trigger("e2");
+    w.Trigger(MenuItem::e2);
   }
 
   std::vector<std::string> Recorded(float day) const {
@@ -147,7 +147,7 @@ TEST_F(Replay, ChosenOrTypedDaySurvivesTheDayEndWhileItIsHeld) {
 
 TEST_F(Replay, HidingEmptiesThePanel) {
   Show("1");
-  w.Trigger("e3");
+  w.Trigger(MenuItem::e3);
   EXPECT_TRUE(c.PicRireki2->isHidden());
   EXPECT_TRUE(c.picgraph2->isHidden());
   EXPECT_EQ(c.ComboRireki->count(), 0);
@@ -157,8 +157,8 @@ TEST_F(Replay, HidingEmptiesThePanel) {
 
 TEST_F(Replay, PreviousRunStaysReplayableAfterReset) {
   const auto day2 = Recorded(2);
-  w.Trigger("a4");
-  w.Trigger("e2");
+  w.Trigger(MenuItem::a4);
+  w.Trigger(MenuItem::e2);
   EXPECT_EQ(c.ComboRireki->count(), 3);
   Show("2");
   EXPECT_EQ(Lines(c.rireki2), day2);

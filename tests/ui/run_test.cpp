@@ -27,12 +27,12 @@ std::string Text(const QLineEdit* box) {
 
 TEST(HiddenRun, FirstSpinGoesStraightToSettlement) {
   TestWindow w;
-  w.Trigger("b4(0)");
-  w.Trigger("a3");
+  w.Trigger(MenuItem::b4_0);
+  w.Trigger(MenuItem::a3);
   w.form->Timer1Tick();
-  EXPECT_EQ(w.form->simulation().yugi.phase, 2);
+  EXPECT_EQ(w.form->simulation().yugi.phase, Phase::kSettle);
   w.form->Timer3Tick();
-  EXPECT_EQ(w.form->simulation().yugi.phase, 0);
+  EXPECT_EQ(w.form->simulation().yugi.phase, Phase::kDrawDue);
   EXPECT_EQ(Text(w.form->controls().hyouji[0]), "1");
 }
 
@@ -40,7 +40,7 @@ TEST(HiddenRun, FirstSpinGoesStraightToSettlement) {
 // follows the display frame by frame.
 TEST(ShownRun, ReelWindowFollowsTheAnimationUntilTheSpinIsSettled) {
   TestWindow w;
-  w.Trigger("a3");
+  w.Trigger(MenuItem::a3);
   const MainControls& c = w.form->controls();
   const DigitalDisplay& d = w.form->display();
   int ticks = 0;
@@ -61,11 +61,10 @@ TEST(ShownRun, ReelWindowFollowsTheAnimationUntilTheSpinIsSettled) {
 // days: the panels agree with the state and with each other.
 TEST(HiddenRun, PanelsGraphAndHistoryFollowTheDays) {
   TestWindow w(2024);
-  Zentei& z = w.form->simulation().zentei;
-  z.giveup = 9999999;  // full days
-  w.Trigger("b4(0)");
-  w.Trigger("c2");
-  w.Trigger("a3");
+  w.form->simulation().EditZentei()->giveup = 9999999;  // full days
+  w.Trigger(MenuItem::b4_0);
+  w.Trigger(MenuItem::c2);
+  w.Trigger(MenuItem::a3);
   const Yugi& y = w.form->simulation().yugi;
   const MainControls& c = w.form->controls();
 
@@ -118,11 +117,11 @@ TEST(HiddenRun, PanelsGraphAndHistoryFollowTheDays) {
 
 TEST(HiddenRun, ReachListFollowsShownSpinsWithTheirKindSelected) {
   TestWindow w(5);
-  w.Trigger("a3");
+  w.Trigger(MenuItem::a3);
   const Yugi& y = w.form->simulation().yugi;
   const MainControls& c = w.form->controls();
   int guard = 0;
-  while ((y.reach == 0 || y.phase != 0) && ++guard < 100000) w.Tick();
+  while ((y.reach == 0 || y.phase != Phase::kDrawDue) && ++guard < 100000) w.Tick();
   ASSERT_NE(y.reach, 0);
   const auto lines = ReachListLines(y);
   for (int i = 0; i < 14; ++i)
@@ -130,14 +129,14 @@ TEST(HiddenRun, ReachListFollowsShownSpinsWithTheirKindSelected) {
   EXPECT_EQ(c.ListReach->currentRow(), y.kakuhen == 1 ? 13 : y.reach);
 
   // Hiding all: counting goes on, the list stays until a refresh.
-  w.Trigger("b4(0)");
+  w.Trigger(MenuItem::b4_0);
   EXPECT_EQ(c.ListReach->currentRow(), -1);
   const QString before = c.ListReach->item(11)->text();
   const double reaches = y.reachstat[0][1];
   guard = 0;
   while (y.reachstat[0][1] == reaches && ++guard < 100000) w.Tick();
   EXPECT_EQ(c.ListReach->item(11)->text(), before);
-  w.Trigger("b2");
+  w.Trigger(MenuItem::b2);
   EXPECT_EQ(c.ListReach->item(11)->text().toStdString(), ReachListLines(y)[11]);
 }
 
@@ -170,7 +169,7 @@ TEST(ReachList, ShowsEveryCountWhole) {
     SCOPED_TRACE(counts.reaches);
     for (auto& row : sim.yugi.reachstat) row = {counts.hits, counts.reaches};
     sim.yugi.reachstat[0][1] = 10 * counts.reaches;
-    sim.UpdateReachList(10);
+    sim.UpdateReachList(ReachListCommand::kRefresh);
     QApplication::processEvents();
     ASSERT_TRUE(list.verticalScrollBar()->isVisible());
     const QFontMetricsF metrics(list.font());
@@ -197,7 +196,7 @@ TEST(ReachList, RefreshKeepsThePlayersScrollAndLine) {
   bar.setValue(bar.maximum());
   ASSERT_GT(bar.value(), 0);
   list.setCurrentRow(11);  // the player's click on 計
-  sim.UpdateReachList(10);
+  sim.UpdateReachList(ReachListCommand::kRefresh);
   EXPECT_EQ(bar.value(), bar.maximum());
   EXPECT_EQ(list.currentRow(), 11);
   EXPECT_TRUE(list.selectedItems().isEmpty());
@@ -205,12 +204,12 @@ TEST(ReachList, RefreshKeepsThePlayersScrollAndLine) {
   // A reach spin of kind 2 selects its line and scrolls it into view; the
   // next refresh that selects nothing leaves no line current.
   sim.yugi.reach = 2;
-  sim.UpdateReachList(2);
+  sim.UpdateReachList(ReachListCommand::kCount, 2);
   EXPECT_EQ(list.currentRow(), 2);
   EXPECT_EQ(list.selectedItems().size(), 1);
   EXPECT_TRUE(list.visualItemRect(list.item(2)).intersects(list.viewport()->rect()));
   const int scrolled = bar.value();
-  sim.UpdateReachList(10);
+  sim.UpdateReachList(ReachListCommand::kRefresh);
   EXPECT_EQ(list.currentRow(), -1);
   EXPECT_EQ(bar.value(), scrolled);
   w.form->close();

@@ -44,7 +44,7 @@ TEST(StartUp, LeavesTheWindowIdleWithDefaultsAndAZeroReachList) {
   const MainControls& c = form.controls();
   EXPECT_EQ(form.windowTitle(), "ＣＲぽこ丸シミュレーション");
   for (int t = 1; t <= 3; ++t) EXPECT_EQ(form.TimerInterval(t), 0);
-  EXPECT_EQ(w.form->simulation().zentei, DefaultZentei(kCrVersion));
+  EXPECT_EQ(w.form->simulation().zentei(), DefaultZentei(kCrVersion));
   EXPECT_FALSE(Shown(c.picruikei));
   EXPECT_FALSE(Shown(c.PicRireki2));
   EXPECT_FALSE(Shown(c.picgraph2));
@@ -103,13 +103,14 @@ class StartWith : public ::testing::TestWithParam<StartCase> {};
 TEST_P(StartWith, FillsThePremiseAndParlourPanels) {
   const StartCase& s = GetParam();
   TestWindow w;
-  Zentei& z = w.form->simulation().zentei;
+  Zentei z = w.form->simulation().zentei();
   z.eigyo = s.eigyo;
   z.timeservice = s.timeservice;
   z.hakokisei = s.hakokisei;
   z.limiter = s.limiter;
   z.giveup = s.giveup;
-  w.Trigger("a3");
+  w.form->simulation().SetZentei(z);
+  w.Trigger(MenuItem::a3);
   const MainControls& c = w.form->controls();
   EXPECT_EQ(w.form->TimerInterval(1), 1);
   EXPECT_EQ(w.form->TimerInterval(2), 10);
@@ -126,7 +127,7 @@ TEST_P(StartWith, FillsThePremiseAndParlourPanels) {
   EXPECT_EQ(Shown(c.fuda[0]), s.fuda0);
   EXPECT_FALSE(Shown(c.fuda[1]));
   EXPECT_EQ(Shown(c.PicTimeService), s.time_service);
-  EXPECT_EQ(z.timeservice, s.timeservice_after);
+  EXPECT_EQ(w.form->simulation().zentei().timeservice, s.timeservice_after);
   EXPECT_EQ(Shown(c.Pichakokisei), s.hakokisei_caption != nullptr);
   if (s.hakokisei_caption != nullptr) {
     EXPECT_EQ(c.Labelhakokiseisu->text(), s.hakokisei_caption);
@@ -147,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Start, ErrorInAStageShowsFormBAndKeepsThePhase) {
   TestWindow w;
-  w.Trigger("a3");
+  w.Trigger(MenuItem::a3);
   w.random.fail = true;
   w.form->Timer1Tick();
   ASSERT_EQ(w.messages.shown.size(), 1u);
@@ -156,7 +157,7 @@ TEST(Start, ErrorInAStageShowsFormBAndKeepsThePhase) {
             "エラー番号  6pokomaru でエラーが発生しました。 \rオーバーフローしました。");
   EXPECT_EQ(w.messages.shown[0].buttons, MessageButtons::kOk);
   EXPECT_EQ(w.messages.shown[0].icon, MessageIcon::kNone);
-  EXPECT_EQ(w.form->simulation().yugi.phase, 0);
+  EXPECT_EQ(w.form->simulation().yugi.phase, Phase::kDrawDue);
 }
 
 // A fault that comes back at every tick (the overflow of a spin's cost) is
@@ -164,28 +165,29 @@ TEST(Start, ErrorInAStageShowsFormBAndKeepsThePhase) {
 // view, and the next Start begins afresh.
 TEST(Start, AnErrorInPlayEndsTheRunAndTheNextStartBeginsAfresh) {
   TestWindow w;
-  w.form->simulation().zentei.kaiten = 1e-36f;
-  w.Trigger("b4(0)");
-  w.Trigger("a3");
+  w.form->simulation().EditZentei()->kaiten = 1e-36f;
+  w.Trigger(MenuItem::b4_0);
+  w.Trigger(MenuItem::a3);
   const MainControls& c = w.form->controls();
   for (int i = 0; i < 20 && w.messages.shown.empty(); ++i) w.Tick();
   ASSERT_EQ(w.messages.shown.size(), 1u);
   const std::string spins = Text(c.hyouji[0]);
   for (int t = 1; t <= 3; ++t) EXPECT_EQ(w.form->TimerInterval(t), 0) << t;
-  for (const char* free : {"a2", "a3", "a6"}) EXPECT_TRUE(w.Enabled(free)) << free;
-  EXPECT_FALSE(w.Enabled("a4"));
+  for (const MenuItem free : {MenuItem::a2, MenuItem::a3, MenuItem::a6})
+    EXPECT_TRUE(w.Enabled(free));
+  EXPECT_FALSE(w.Enabled(MenuItem::a4));
   EXPECT_EQ(w.sound.calls.back(), "stop");
   EXPECT_EQ(Text(c.hyouji[0]), spins);  // the panels as they stand
 
-  w.form->simulation().zentei = DefaultZentei(kCrVersion);
-  w.Trigger("a3");
+  w.form->simulation().SetZentei(DefaultZentei(kCrVersion));
+  w.Trigger(MenuItem::a3);
   const Yugi& y = w.form->simulation().yugi;
   EXPECT_EQ(y.nichime, 1);
   EXPECT_EQ(y.sokaitensu, 0);
   EXPECT_EQ(Text(c.hyouji[0]), "0");
   EXPECT_EQ(c.PictureWaku->top(0), -602);
-  EXPECT_FALSE(w.Enabled("a3"));
-  EXPECT_TRUE(w.Enabled("a4"));
+  EXPECT_FALSE(w.Enabled(MenuItem::a3));
+  EXPECT_TRUE(w.Enabled(MenuItem::a4));
   for (int i = 0; i < 200; ++i) w.Tick();
   EXPECT_EQ(w.messages.shown.size(), 1u);
   EXPECT_EQ(Text(c.hyouji[0]), FormatFigure(y.kaitensu));
@@ -196,15 +198,15 @@ TEST(Start, AnErrorInPlayEndsTheRunAndTheNextStartBeginsAfresh) {
 // settlement is the overflow error, and no panel shows an infinite figure.
 TEST(Start, AFloatOverflowInPlayIsTheOverflowErrorAndNoPanelShowsIt) {
   TestWindow w;
-  w.form->simulation().zentei.kaiten = 1e-36f;
-  w.Trigger("b4(0)");
-  w.Trigger("a3");
+  w.form->simulation().EditZentei()->kaiten = 1e-36f;
+  w.Trigger(MenuItem::b4_0);
+  w.Trigger(MenuItem::a3);
   for (int i = 0; i < 20 && w.messages.shown.empty(); ++i) w.Tick();
   ASSERT_FALSE(w.messages.shown.empty());
   EXPECT_EQ(w.messages.shown[0].title, "エラー");
   EXPECT_EQ(w.messages.shown[0].text,
             "エラー番号  6pokomaru でエラーが発生しました。 \rオーバーフローしました。");
-  EXPECT_EQ(w.form->simulation().yugi.phase, 2);
+  EXPECT_EQ(w.form->simulation().yugi.phase, Phase::kSettle);
   for (const QLineEdit* box : w.form->findChildren<QLineEdit*>()) {
     EXPECT_FALSE(box->text().contains("inf", Qt::CaseInsensitive)) << Text(box);
     EXPECT_FALSE(box->text().contains("nan", Qt::CaseInsensitive)) << Text(box);
@@ -214,20 +216,20 @@ TEST(Start, AFloatOverflowInPlayIsTheOverflowErrorAndNoPanelShowsIt) {
 // Start clears the statistics, and the list shows it whatever the display
 // mode, although hidden spins are not redrawn.
 TEST(Start, ClearsTheReachListOnScreenInEveryHideMode) {
-  for (const char* mode : {"b4(0)", "b4(1)", "b4(2)"}) {
-    SCOPED_TRACE(mode);
+  for (const MenuItem mode : {MenuItem::b4_0, MenuItem::b4_1, MenuItem::b4_2}) {
+    SCOPED_TRACE(MenuName(mode));
     TestWindow w(3);
     const Yugi& y = w.form->simulation().yugi;
     const MainControls& c = w.form->controls();
     w.Trigger(mode);
-    w.Trigger("a3");
+    w.Trigger(MenuItem::a3);
     int guard = 0;
     while (y.reachstat[0][1] == 0 && ++guard < 100000) w.Tick();
-    w.Trigger("b2");  // a refresh: the list shows the counts
+    w.Trigger(MenuItem::b2);  // a refresh: the list shows the counts
     w.Trigger(mode);
     ASSERT_NE(c.ListReach->item(11)->text(), "計… 0/ 0");
-    w.Trigger("a4");
-    w.Trigger("a3");
+    w.Trigger(MenuItem::a4);
+    w.Trigger(MenuItem::a3);
     EXPECT_EQ(c.ListReach->item(11)->text().toStdString(), "計… 0/ 0");
     EXPECT_EQ(c.ListReach->currentRow(), -1);
   }
@@ -237,12 +239,12 @@ TEST(Start, ClearsTheReachListOnScreenInEveryHideMode) {
 // again, as it does after a menu was used: no focus is drawn on a line.
 TEST(Start, ListsWithoutSelectionMakeNoLineCurrentOnFocus) {
   TestWindow w(3);
-  w.Trigger("b4(0)");
-  w.Trigger("a3");
+  w.Trigger(MenuItem::b4_0);
+  w.Trigger(MenuItem::a3);
   const MainControls& c = w.form->controls();
   int guard = 0;
   while (c.rireki->count() == 0 && ++guard < 100000) w.Tick();
-  w.Trigger("b2");  // a refresh that selects nothing
+  w.Trigger(MenuItem::b2);  // a refresh that selects nothing
   for (QListWidget* list : {c.ListReach, c.rireki}) {
     SCOPED_TRACE(list->objectName().toStdString());
     ASSERT_GT(list->count(), 0);
@@ -255,25 +257,26 @@ TEST(Start, ListsWithoutSelectionMakeNoLineCurrentOnFocus) {
 
 TEST(Reset, ReturnsEveryPanelToItsZeroTexts) {
   TestWindow w(11);
-  Zentei& z = w.form->simulation().zentei;
+  Zentei z = w.form->simulation().zentei();
   z.eigyo = 2;  // the tag shows from the start
   z.giveup = 9999999;
-  w.Trigger("b4(0)");
-  w.Trigger("c2");
-  w.Trigger("a3");
+  w.form->simulation().SetZentei(z);
+  w.Trigger(MenuItem::b4_0);
+  w.Trigger(MenuItem::c2);
+  w.Trigger(MenuItem::a3);
   w.RunUntilDay(3);
   for (int i = 0; i < 300; ++i) w.Tick();
   const MainControls& c = w.form->controls();
   ASSERT_GT(c.rireki->count(), 0);
   ASSERT_NE(Text(c.rhyouji[0]), "0");
   ASSERT_TRUE(Shown(c.fuda[0]));
-  w.Trigger("e2");
+  w.Trigger(MenuItem::e2);
   c.ComboRireki->setEditText("1");
   c.Command_Disp->click();
   ASSERT_GT(c.rireki2->count(), 0);
   const auto reach_before = c.ListReach->item(11)->text();
 
-  w.Trigger("a4");
+  w.Trigger(MenuItem::a4);
   for (int t = 1; t <= 3; ++t) EXPECT_EQ(w.form->TimerInterval(t), 0);
   for (const QLineEdit* box : c.hyouji)
     EXPECT_EQ(Text(box), "0") << box->objectName().toStdString();
@@ -294,7 +297,7 @@ TEST(Reset, ReturnsEveryPanelToItsZeroTexts) {
   EXPECT_EQ(c.PictureWaku->top(0), -602);
   EXPECT_EQ(c.PictureWaku->top(1), -74);
   EXPECT_EQ(c.PictureWaku->top(2), -602);
-  EXPECT_EQ(w.form->simulation().yugi.phase, 0);
+  EXPECT_EQ(w.form->simulation().yugi.phase, Phase::kDrawDue);
 
   // Today's graph box is as start-up left it.
   TestWindow fresh;
@@ -315,7 +318,7 @@ TEST(Start, PremisePanelWritesTheDecimalPointUnderACommaLocale) {
     GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed";
   }
   TestWindow w;
-  w.Trigger("a3");
+  w.Trigger(MenuItem::a3);
   const MainControls& c = w.form->controls();
   const std::string kakuhenritu = Text(c.zentei[2]);
   const std::string kankin = Text(c.zentei[6]);

@@ -49,7 +49,7 @@ bool Take(const Shot& shot, const std::string& outdir) {
   auto& y = form.simulation().yugi;
   for (int tick = 0; tick < 20000; ++tick) {
     form.Timer1Tick();
-    if (y.phase == 1 && form.display().digi.frame == 0) {
+    if (y.phase == pokomaru::Phase::kAnimate && form.display().digi.frame == 0) {
       y.atari = shot.atari;
       y.egara = shot.egara;
       y.reach = shot.reach;

@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
   NoMessages messages;
   pokomaru::FormDigi form(random, sound, messages);
   form.show();
-  form.menuItem("b4(0)")->trigger();
+  form.menuItem(pokomaru::MenuItem::b4_0)->trigger();
   // The run's state without its timers: the spins are stepped here alone.
   form.simulation().Start();
   const pokomaru::MainControls& c = form.controls();

@@ -99,13 +99,16 @@ std::array<QStringList, kZenteiEntryCount> ItemLists() {
 }
 
 // The texts of the default premises; only the probability and the limiter
-// differ between the machine types.
-std::array<QString, kZenteiEntryCount> InitialTexts(int16_t genkinki) {
-  const bool cash = genkinki == kCashMachine;
-  return {cash ? QStringLiteral("  230") : QStringLiteral("  338"),
+// differ between the machine types, and they are written as their lists'
+// items are.
+std::array<QString, kZenteiEntryCount> InitialTexts(MachineType genkinki) {
+  const Zentei defaults = DefaultZentei(genkinki);
+  const auto whole = [](float v) { return static_cast<int>(v); };
+  return {Padded({whole(defaults.kakuritu)}, 5).front(),
           QStringLiteral("  2300"),
           QStringLiteral(" 2.17"),
-          cash ? Museigen() : QStringLiteral("     5"),
+          defaults.limiter >= kUnlimitedLimiter ? Museigen()
+                                                : Padded({whole(defaults.limiter)}, 6).front(),
           QStringLiteral("   30"),
           QStringLiteral("   10"),
           QStringLiteral(" 2.27"),
@@ -277,7 +280,7 @@ void Zenteif::OkClick() {
       if (!alive) return;
     }
     if (!result.messages.empty()) return;
-    sim_.zentei = result.values;
+    sim_.SetZentei(result.values);
     close();
   } catch (const RuntimeError& e) {
     messages_.Show(ErrorBox(ErrorTextFormA(e)));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -108,16 +109,83 @@ A preset file is TOML with the long option names as keys, for example
 Exit status: 0 done; 1 a write error; 2 bad options, refused premises or an
 error during play; 128 + the signal's number when interrupted.)";
 
+// Columns a terminal gives the text: two for the wide forms of CJK scripts
+// and full-width letters, one for everything else (half-width kana too).
+std::size_t TerminalColumns(std::string_view text) {
+  std::size_t columns = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t c = length == 1 ? lead : lead & (0xFF >> (length + 1));
+    for (std::size_t k = 1; k < length && i + k < text.size(); ++k) {
+      c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    }
+    const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
+                      (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+                      (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+                      (c >= 0xFFE0 && c <= 0xFFE6) || c >= 0x20000;
+    columns += wide ? 2 : 1;
+    i += length;
+  }
+  return columns;
+}
+
+// Breaks the text between words into lines of at most `width` columns.
+std::string Wrapped(std::string_view text, std::size_t width) {
+  std::string out;
+  std::size_t line = 0;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find(' '), text.size());
+    const std::string_view word = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    const std::size_t columns = TerminalColumns(word);
+    if (line > 0 && line + 1 + columns > width) {
+      out += '\n';
+      line = 0;
+    } else if (line > 0) {
+      out += ' ';
+      ++line;
+    }
+    out += word;
+    line += columns;
+  }
+  return out;
+}
+
 // "-d, --days" as GNU programs write it, which help2man and bash completion
-// read; CLI11 writes "-d,--days".
+// read; CLI11 writes "-d,--days". Descriptions are wrapped so that --help
+// fits 80 columns.
 class HelpFormatter : public CLI::Formatter {
  public:
+  static constexpr std::size_t kHelpColumns = 80;
+
   std::string make_option_name(const CLI::Option* opt, bool is_positional) const override {
     std::string name = CLI::Formatter::make_option_name(opt, is_positional);
     for (std::size_t at = name.find(','); at != std::string::npos; at = name.find(',', at + 2)) {
       name.insert(at + 1, " ");
     }
     return name;
+  }
+  std::string make_option_desc(const CLI::Option* opt) const override {
+    return Wrapped(opt->get_description(), kHelpColumns - column_width_);
+  }
+  std::string make_description(const CLI::App* app) const override {
+    const std::string text = CLI::Formatter::make_description(app);
+    std::string out;
+    for (std::size_t start = 0; start < text.size();) {
+      const std::size_t end = std::min(text.find('\n', start), text.size());
+      out += Wrapped(std::string_view(text).substr(start, end - start), kHelpColumns);
+      if (end < text.size()) out += '\n';
+      start = end + 1;
+    }
+    return out;
+  }
+  std::string make_subcommand(const CLI::App* sub) const override {
+    std::stringstream out;
+    CLI::detail::format_help(out, sub->get_display_name(),
+                             Wrapped(sub->get_description(), kHelpColumns - column_width_),
+                             column_width_);
+    return out.str();
   }
 };
 

@@ -22,6 +22,36 @@ case $case_name in
       grep -q -- "$option" <<<"$out" || fail "pokomaru --help does not list $option"
     done
     ;;
+  refusals)
+    # A bad option or a display that cannot be opened: one line on standard
+    # error and status 1, with or without a display to open.
+    check_refusal() {
+      local expected=$1 status=0 err
+      shift
+      err=$("$@" 2>&1 >/dev/null) || status=$?
+      [ "$status" -eq 1 ] || fail "'$*' exited with $status, not 1: $err"
+      [ "$err" = "$expected" ] || fail "'$*' printed '$err', not '$expected'"
+    }
+    no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+    check_refusal "pokomaru: Unknown option 'bogus'." "${no_display[@]}" "$pokomaru" --bogus
+    check_refusal "pokomaru: Unknown option 'x'." "${no_display[@]}" "$pokomaru" -platform offscreen -x
+    check_refusal "pokomaru: cannot open the display: neither DISPLAY nor WAYLAND_DISPLAY is set" \
+      "${no_display[@]}" "$pokomaru"
+    # Display 99999 is never there.
+    check_refusal "pokomaru: cannot open the display: could not connect to display :99999" \
+      env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:99999 "$pokomaru"
+    check_refusal "pokomaru: Unknown option 'bogus'." \
+      env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$(mktemp -d)" "$pokomaru" --bogus
+    ;;
+  pokosim_help)
+    # Every help text fits an 80-column terminal (wide Japanese letters count
+    # two columns).
+    for command in "" border sweep; do
+      # shellcheck disable=SC2086
+      width=$("$pokosim" $command --help | LC_ALL=C.UTF-8 wc -L)
+      [ "$width" -le 80 ] || fail "pokosim $command --help is $width columns wide"
+    done
+    ;;
   signals)
     # SIGTERM and SIGINT close the window with status 0, also with the real
     # sound device open (SDL would otherwise catch them and do nothing).

@@ -1,0 +1,18 @@
+"""The example notebook, executed headless as a reader would run it."""
+
+import nbformat
+import pytest
+from nbclient import NotebookClient
+
+from conftest import SOURCE
+
+
+def test_border_notebook_runs(tmp_path, monkeypatch):
+    # The kernel's own inline backend, which puts the charts into the cells.
+    monkeypatch.delenv("MPLBACKEND", raising=False)
+    notebook = nbformat.read(SOURCE / "examples" / "border.ipynb", as_version=4)
+    client = NotebookClient(notebook, timeout=240, kernel_name="python3",
+                            resources={"metadata": {"path": str(tmp_path)}})
+    client.execute()  # a failing cell raises CellExecutionError
+    outputs = [o for cell in notebook.cells if cell.cell_type == "code" for o in cell.outputs]
+    assert sum("image/png" in o.get("data", {}) for o in outputs) == 2

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "analysis/border_figures.h"
 #include "analysis/border_theory.h"
 #include "analysis/sweep.h"
 #include "batch/day_sums.h"
@@ -16,7 +17,6 @@
 #include "batch/players.h"
 #include "batch/points.h"
 #include "batch/statistics.h"
-#include "cli/border_report.h"
 #include "cli/day_output.h"
 #include "cli/player_output.h"
 #include "cli/premises.h"
@@ -276,8 +276,8 @@ std::string ClosedForm(const PremiseArgs& args, std::optional<std::string> cash_
   const analysis::BorderTheory theory =
       analysis::ClosedForm(c.premises.genkinki, c.premises.zentei);
   Json closed = Json::object();
-  for (const cli::BorderFigure& f :
-       cli::BorderFigures(c.premises.zentei, theory, batch::DayEstimates{}, share)) {
+  for (const analysis::BorderFigure& f :
+       analysis::BorderFigures(c.premises.zentei, theory, batch::DayEstimates{}, share)) {
     if (f.closed_form) closed[std::string(f.figure)] = cli::JsonValue(*f.closed_form);
   }
   return Dump(closed);
@@ -313,8 +313,8 @@ Result Border(const PremiseArgs& args, uint64_t seed, uint64_t days, uint64_t th
                   {"simulated_hi", Kind::kReal}};
   Json closed = Json::object();
   Json sim = Json::object();
-  for (const cli::BorderFigure& f :
-       cli::BorderFigures(c.premises.zentei, theory, simulated, share)) {
+  for (const analysis::BorderFigure& f :
+       analysis::BorderFigures(c.premises.zentei, theory, simulated, share)) {
     const batch::Interval s = f.simulated.value_or(batch::Interval{kNaN, kNaN, kNaN});
     r.table[0].texts.emplace_back(f.figure);
     r.table[1].numbers.push_back(f.closed_form.value_or(kNaN));

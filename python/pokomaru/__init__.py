@@ -23,6 +23,7 @@ tqdm is installed.
 
 from __future__ import annotations
 
+import builtins
 import inspect
 import json
 import math
@@ -92,7 +93,7 @@ def _text(name, value):
 
 def _premise_args(type, premises):
     if not isinstance(type, str):
-        raise TypeError(f"type: needs a text, cr or cash, not {builtins_type(type).__name__}")
+        raise TypeError(f"type: needs a text, cr or cash, not {builtins.type(type).__name__}")
     texts = []
     for name, value in premises.items():
         if name not in PREMISES:
@@ -101,8 +102,6 @@ def _premise_args(type, premises):
             texts.append((name, _text(name, value)))
     return type, texts
 
-
-builtins_type = type
 
 
 def _axis(name, value):
@@ -115,7 +114,7 @@ def _axis(name, value):
     values = []
     for v in value:
         if isinstance(v, bool) or not isinstance(v, numbers.Real):
-            raise TypeError(f"{name}: needs numbers, not {builtins_type(v).__name__}")
+            raise TypeError(f"{name}: needs numbers, not {builtins.type(v).__name__}")
         if not math.isfinite(v):
             raise ValueError(f"{name}: '{v}' is not a number")
         values.append(float(v))
@@ -247,7 +246,7 @@ def players(seed=None, players=1000, days=30, *, threads=None, bankroll=None, ba
         amounts = [bankroll] if isinstance(bankroll, numbers.Real) else list(bankroll)
         for amount in amounts:
             if isinstance(amount, bool) or not isinstance(amount, numbers.Real):
-                raise TypeError(f"bankroll: needs yen, not {builtins_type(amount).__name__}")
+                raise TypeError(f"bankroll: needs yen, not {builtins.type(amount).__name__}")
             bankrolls.append(float(amount))
     table, band_table, run, summary = _play(
         _core.players, progress, count, "player", *_premise_args(type, premises), seed, count,

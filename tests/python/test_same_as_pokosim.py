@@ -44,6 +44,7 @@ def test_days_and_jackpots(pokosim, type, premises):
                              files=["jackpots", "summary"])
     days = pokomaru.days(seed=42, days=60, type=type, **premises)
     assert_same(days, csv)
+    assert (days.dtypes == "int64").all()  # whole figures as integers, as the CSV has them
     document = summary_of(files["summary"])
     assert days.attrs["summary"] == document["summary"]
     assert_same_run(days.attrs, document)
@@ -61,8 +62,9 @@ def test_players_with_bands(pokosim, type, premises):
                              files=["bands", "summary"])
     players, bands = pokomaru.players(seed=seed, players=240, days=4, threads=2, bands=True,
                                       type=type, **premises)
-    # The seeds past 2^63 are unsigned in the CSV reading as well.
     assert_same(players, csv)
+    # The seeds past 2^63 are unsigned, as the CSV reading makes them.
+    assert players.seed.dtype == "uint64" and players.hours.dtype == "float64"
     assert_same(bands, read_csv(files["bands"]))
     document = summary_of(files["summary"])
     assert players.attrs["summary"] == document["summary"]

@@ -32,8 +32,9 @@ def test_stubs_name_every_parameter_in_order():
 
 @pytest.mark.skipif("POKOMARU_BUILD" not in os.environ, reason="needs the build folder")
 def test_installed_package_runs(tmp_path):
-    subprocess.run(["cmake", "--install", os.environ["POKOMARU_BUILD"], "--component", "python",
-                    "--prefix", tmp_path], check=True, capture_output=True)
+    subprocess.run([os.environ.get("CMAKE", "cmake"), "--install", os.environ["POKOMARU_BUILD"],
+                    "--component", "python", "--prefix", tmp_path],
+                   check=True, capture_output=True)
     site = tmp_path / "lib" / "python3" / "dist-packages"
     shown = subprocess.run(
         [sys.executable, "-c", "import pokomaru; print(pokomaru.__file__); "

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "analysis/border_figures.h"
 #include "analysis/border_theory.h"
 #include "analysis/sweep.h"
 #include "batch/day_sums.h"
 #include "batch/points.h"
-#include "cli/border_report.h"
 #include "cli/plot_options.h"
 #include "cli/progress.h"
 #include "cli/record_writer.h"
@@ -264,14 +264,14 @@ void RunBorder(const Options& options, const Premises& premises, nlohmann::order
       PlayPoints(premises.genkinki, {premises.zentei}, options.days, seed, io);
   if (NothingToWrite(io)) return;
   const batch::DayEstimates simulated = batch::Estimate(sums.front());
-  const std::vector<BorderFigure> figures =
-      BorderFigures(premises.zentei, theory, simulated, options.cash_share);
+  const std::vector<analysis::BorderFigure> figures =
+      analysis::BorderFigures(premises.zentei, theory, simulated, options.cash_share);
 
   RecordWriter writer(io.records, options.format, "border", kBorderColumns);
   writer.Begin(run);
   nlohmann::ordered_json closed;
   nlohmann::ordered_json sim;
-  for (const BorderFigure& f : figures) {
+  for (const analysis::BorderFigure& f : figures) {
     const batch::Interval s = f.simulated.value_or(batch::Interval{kNaN, kNaN, kNaN});
     const std::array<Cell, kBorderColumns.size()> cells = {
         Cell::Text(std::string(f.figure)), Figure(f.closed_form.value_or(kNaN), options.format),

@@ -1,8 +1,8 @@
-#include "cli/border_report.h"
+#include "analysis/border_figures.h"
 
 #include <algorithm>
 
-namespace pokomaru::cli {
+namespace pokomaru::analysis {
 namespace {
 
 batch::Interval Scaled(const batch::Interval& i, double k) {
@@ -11,7 +11,7 @@ batch::Interval Scaled(const batch::Interval& i, double k) {
 
 }  // namespace
 
-std::vector<BorderFigure> BorderFigures(const Zentei& z, const analysis::BorderTheory& t,
+std::vector<BorderFigure> BorderFigures(const Zentei& z, const BorderTheory& t,
                                         const batch::DayEstimates& s,
                                         std::optional<double> cash_share) {
   // The border is 250 × normal spins / (dedama × jackpots): a ratio of sums
@@ -41,10 +41,10 @@ std::vector<BorderFigure> BorderFigures(const Zentei& z, const analysis::BorderT
         std::find_if(figures.begin(), figures.end(),
                      [](const BorderFigure& f) { return f.figure == "border_cash"; }) +
         1;
-    figures.insert(after_cash, {"border_mixed", analysis::MixedBorder(t, z.kankin, share),
+    figures.insert(after_cash, {"border_mixed", MixedBorder(t, z.kankin, share),
                                 Scaled(border_4yen, share * (4 / z.kankin) + 1 - share)});
   }
   return figures;
 }
 
-}  // namespace pokomaru::cli
+}  // namespace pokomaru::analysis

@@ -10,9 +10,9 @@
 #include "batch/statistics.h"
 #include "engine/zentei.h"
 
-namespace pokomaru::cli {
+namespace pokomaru::analysis {
 
-// One figure of `pokosim border`: its closed form and its simulated estimate
+// One figure of the border report: its closed form and its simulated estimate
 // with the 95 % interval, each missing where the figure has none.
 struct BorderFigure {
   std::string_view figure;
@@ -22,8 +22,8 @@ struct BorderFigure {
 
 // The closed form's figures beside the same under the full rules, then what
 // only the simulation tells; border_mixed only when a cash share is given.
-std::vector<BorderFigure> BorderFigures(const Zentei& zentei, const analysis::BorderTheory& theory,
+std::vector<BorderFigure> BorderFigures(const Zentei& zentei, const BorderTheory& theory,
                                         const batch::DayEstimates& simulated,
                                         std::optional<double> cash_share = std::nullopt);
 
-}  // namespace pokomaru::cli
+}  // namespace pokomaru::analysis

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <pybind11/pybind11.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace pokomaru::python {
+
+// One column of a result, filled as the run goes and turned into NumPy at
+// the end. Each kind holds what pokosim's CSV writes for a cell of that kind,
+// so that the CSV read back equals the column: whole figures rounded as the
+// writer rounds them, tenths as their text, real figures to the last bit.
+struct TableColumn {
+  enum class Kind { kWhole, kCount, kTenths, kReal, kText, kFlag };
+  std::string name;
+  Kind kind = Kind::kWhole;
+  std::vector<double> numbers;   // kWhole, kTenths, kReal, kFlag
+  std::vector<uint64_t> counts;  // kCount
+  std::vector<std::string> texts;
+};
+
+// Columns in output order.
+class Table {
+ public:
+  Table() = default;
+  Table(std::initializer_list<std::pair<std::string_view, TableColumn::Kind>> columns);
+
+  TableColumn& operator[](std::size_t i) { return columns_[i]; }
+  std::size_t size() const { return columns_.size(); }
+  void Reserve(std::size_t rows);
+  TableColumn& Add(std::string_view name, TableColumn::Kind kind);
+
+  // {name: array} in column order, the vectors' storage handed over; texts
+  // as lists of str. Needs the GIL.
+  pybind11::dict ToPython() &&;
+
+ private:
+  std::vector<TableColumn> columns_;
+};
+
+}  // namespace pokomaru::python

@@ -71,6 +71,10 @@ class Simulation {
   }
   void DrawByFormulas();
   void DrawByCutoffs();
+  // A headless draw whose outcome the event-driven play has already drawn:
+  // a jackpot or a miss, the rest of the spin by cut-off words as usual.
+  void DrawJackpotByCutoffs();
+  void DrawMissByCutoffs();
   void Settle();
   int16_t ChooseReach();
   void SettleJackpot();
@@ -105,6 +109,9 @@ class Simulation {
   int BoxCount() const;
 
  private:
+  // Books many quiet spins at once between the spins the engine settles.
+  friend class EventPlay;
+
   // The history line's columns: all five for a jackpot, hour to spins for
   // the day's END line. Both take the spins since the previous jackpot.
   void BuildRirekiLine();

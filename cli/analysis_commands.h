@@ -24,6 +24,7 @@ struct AnalysisOutputs {
   // caller reports the interruption.
   const std::atomic<int>* interrupted = nullptr;
   batch::PointsRunner run_points;  // empty: batch::SimulatePoints
+  batch::Method method = batch::Method::kSpin;
   // False where another process writes: the days are played, nothing else.
   bool writes = true;
 };

@@ -1,8 +1,11 @@
 #include "engine/event_play.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/draw_cutoffs.h"
@@ -42,6 +45,54 @@ struct MissReachChances {
   double short_reach;  // kind 1, among the reaches
 };
 
+// 1/(k + 1) for the binomial's terms: a multiply where a divide would hold
+// up the chain of terms.
+const std::array<double, kBinomialPiece + 1>& Reciprocals() {
+  static const auto table = [] {
+    std::array<double, kBinomialPiece + 1> r{};
+    for (std::size_t k = 0; k < r.size(); ++k) r[k] = 1.0 / static_cast<double>(k + 1);
+    return r;
+  }();
+  return table;
+}
+
+// Inversion from the first term (1 - p)^n, p at most one half: the least k
+// whose distribution function passes v.
+uint64_t BinomialFrom(double first, uint64_t n, double ratio, double v) {
+  const auto& reciprocal = Reciprocals();
+  double term = first;
+  double below = first;  // the chance of at most k
+  uint64_t k = 0;
+  while (v >= below && k < n) {
+    term *= ratio * static_cast<double>(n - k) * reciprocal[k];
+    ++k;
+    below += term;
+  }
+  return k;
+}
+
+// A chance's binomial with its first terms worked out once, for up to
+// kBinomialPiece trials.
+class FixedBinomial {
+ public:
+  explicit FixedBinomial(double p) : mirrored_(p > 0.5), p_(mirrored_ ? 1 - p : p) {
+    ratio_ = p_ / (1 - p_);
+    for (std::size_t n = 0; n < first_.size(); ++n) {
+      first_[n] = std::pow(1 - p_, static_cast<double>(n));
+    }
+  }
+  uint64_t operator()(uint64_t n, uint64_t u) const {
+    if (mirrored_) return n - BinomialFrom(first_[n], n, ratio_, (kWordRange - 1 - u) * kWordScale);
+    return BinomialFrom(first_[n], n, ratio_, static_cast<double>(u) * kWordScale);
+  }
+
+ private:
+  bool mirrored_;
+  double p_;
+  double ratio_;
+  std::array<double, kBinomialPiece + 1> first_{};
+};
+
 MissReachChances MissReaches() {
   const FixedCutoffs& f = Fixed();
   const double slide = static_cast<double>(f.slow_stop) * kWordScale;
@@ -49,6 +100,25 @@ MissReachChances MissReaches() {
   const double after_slide = static_cast<double>(f.reach_after_slide) * kWordScale;
   return {(1 - slide) * after_slow + slide * after_slide,
           static_cast<double>(f.miss_reach[0]) * kWordScale};
+}
+
+// The most steps j of c from x (x itself included) that stay in [lo, hi):
+// 0 when x is outside, every step when c is 0.
+double StepsWithin(float x, float c, float lo, float hi) {
+  if (!(x >= lo && x < hi)) return 0;
+  if (c == 0) return std::numeric_limits<double>::infinity();
+  const double from = x;
+  const double step = c;
+  const double edge = c > 0 ? static_cast<double>(hi) : static_cast<double>(lo);
+  if (!std::isfinite(edge)) return std::numeric_limits<double>::infinity();
+  double j = std::floor((edge - from) / step);
+  const auto inside = [&](double n) {
+    const double v = from + n * step;
+    return v >= lo && v < hi;
+  };
+  while (j > 0 && !inside(j)) j -= 1;
+  while (inside(j + 1)) j += 1;
+  return j;
 }
 
 }  // namespace
@@ -68,18 +138,9 @@ uint64_t EventPlay::Binomial(uint64_t n, double p, uint64_t u) {
   // From the nearer end, so that the first term stays in range and the
   // search is short; the word mirrored, so the count still rises with it.
   if (p > 0.5) return n - Binomial(n, 1 - p, kWordRange - 1 - u);
-  const double q = 1 - p;
-  const double ratio = p / q;
-  double term = std::pow(q, static_cast<double>(n));
-  double below = term;  // the chance of at most k
-  const double v = static_cast<double>(u) * kWordScale;
-  uint64_t k = 0;
-  while (v >= below && k < n) {
-    term *= ratio * static_cast<double>(n - k) / static_cast<double>(k + 1);
-    ++k;
-    below += term;
-  }
-  return k;
+  if (n > kBinomialPiece) throw std::invalid_argument("too many trials for one word");
+  return BinomialFrom(std::pow(1 - p, static_cast<double>(n)), n, p / (1 - p),
+                      static_cast<double>(u) * kWordScale);
 }
 
 void EventPlay::PlayDay() {
@@ -116,19 +177,75 @@ void EventPlay::PlayDay() {
   }
 }
 
+uint64_t EventPlay::Below(uint64_t n) {
+  const double at = std::floor(static_cast<double>(Word()) * kWordScale * static_cast<double>(n));
+  return std::min(static_cast<uint64_t>(at), n - 1);
+}
+
+void EventPlay::ChooseSubset(uint64_t n, uint64_t count, std::vector<uint8_t>& chosen) {
+  // Floyd's: each subset of `count` of 1..n equally likely, `count` words.
+  chosen.assign(n + 1, 0);
+  for (uint64_t j = n - count + 1; j <= n; ++j) {
+    const uint64_t t = 1 + Below(j);
+    chosen[chosen[t] != 0 ? j : t] = 1;
+  }
+}
+
+EventPlay::Crossing EventPlay::FindCrossing(uint64_t k, uint64_t reaches, uint64_t short_reaches,
+                                            double plain, double room) {
+  // Given how many reaches of each kind fall among the k misses, every
+  // arrangement of them is equally likely.
+  ChooseSubset(k, reaches, at_reach_);
+  ChooseSubset(reaches, short_reaches, short_);
+  double extra = 0;  // the reaches' seconds beyond a plain miss's so far
+  // The first miss j whose clock passes, were all from here plain.
+  const auto first_passing = [&] {
+    double j = std::max(std::floor((room - extra) / plain) + 1, 1.0);
+    while (j * plain + extra <= room) j += 1;
+    while (j > 1 && (j - 1) * plain + extra > room) j -= 1;
+    return j;
+  };
+  uint64_t reach = 0;
+  uint64_t from = 1;  // the first miss not yet passed
+  for (uint64_t at = 1; at <= k; ++at) {
+    if (at_reach_[at] == 0) continue;
+    // Plain misses from `from` to at - 1: the first whose clock passes.
+    const double j = first_passing();
+    if (j >= static_cast<double>(from) && j < static_cast<double>(at)) {
+      return {static_cast<uint64_t>(j), j * plain + extra};
+    }
+    ++reach;
+    extra += (short_[reach] != 0 ? 12 : 20) - plain;
+    if (static_cast<double>(at) * plain + extra > room) {
+      return {at, static_cast<double>(at) * plain + extra};
+    }
+    from = at + 1;
+  }
+  const double j = std::max(first_passing(), static_cast<double>(from));
+  return {static_cast<uint64_t>(j), j * plain + extra};
+}
+
 uint64_t EventPlay::QuietMisses(double left) {
   const Yugi& y = sim_.yugi;
   const auto& q = sim_.HeadlessDerived();
   const bool free = y.kakuhen == 1;  // 確変 or 時短: 4 s, no reach, no cost
   if (!free && q.costs_overflow) return 0;
 
-  // The day's end: no miss may take the clock past it, whatever its reach.
+  // The day's end. In 確変 and 時短 no miss may take the clock past it; in
+  // normal mode the misses' reaches decide, so BookMisses finds the one that
+  // does, if any. Either way the clock stays whole and exact.
   const double end = q.day_seconds;
   const double now = y.keikabyou;
   if (!(end < kExactFloat) || !(now >= 0) || now != std::floor(now)) return 0;
-  const double longest = free ? 4 : std::max<double>(q.seconds, 20);
-  double k = std::min(std::floor((end - now) / longest), left);
-  while (k > 0 && now + k * longest > end) k -= 1;
+  if (!free && !(q.seconds < kExactFloat)) return 0;
+  double k = left;
+  if (free) {
+    k = std::floor((end - now) / 4);
+    while (k > 0 && now + k * 4 > end) k -= 1;
+    k = std::min(k, left);
+  } else {
+    k = std::min(k, std::floor((kExactFloat - end) / 20));
+  }
   if (!(k >= 1)) return 0;
   // The counters stay whole floats.
   if (!(y.sokaitensu + k < kExactFloat) || !(y.hamarisu + k < kExactFloat)) return 0;
@@ -141,63 +258,44 @@ uint64_t EventPlay::QuietMisses(double left) {
     return k >= 1 ? static_cast<uint64_t>(k) : 0;
   }
 
-  // The cost: all in balls while some are left after the miss, or all in yen.
+  // The cost: all in balls while some are left after the miss, or all in
+  // yen. The engine's give-up limit tells, for the input that moves, the
+  // range over which a miss neither gives up nor needs the balance's range
+  // checked; the first miss to leave it is the engine's to settle.
   const float m = y.mochidamasu;
   const float t = y.toushigaku;
-  const auto after = [&](double j) {
-    return m > 0 ? std::pair<float, float>{static_cast<float>(m - j * q.balls), t}
-                 : std::pair<float, float>{m, static_cast<float>(t + j * q.yen)};
-  };
-  if (m > 0) {
-    if (q.balls > 0) {
-      double keeps = std::ceil(static_cast<double>(m) / q.balls) - 1;
-      while (keeps > 0 && m - keeps * q.balls <= 0) keeps -= 1;
-      k = std::min(k, keeps);
-    }
+  const bool by_yen = !(m > 0);
+  const Simulation::GiveUpLimit& g = GiveUpLimitNow(by_yen);
+  if (by_yen) {
+    k = std::min(k, StepsWithin(t, q.yen, g.quiet_from, g.quiet_to));
+    if (!(k >= 1) || !ExactSteps(t, q.yen, k)) return 0;
+  } else {
+    // Balls left after every miss: the one that takes the last is an event.
+    const float lowest = std::max(g.quiet_from, std::nextafter(0.0f, 1.0f));
+    k = std::min(k, StepsWithin(m, -q.balls, lowest, g.quiet_to));
     if (!(k >= 1) || !ExactSteps(m, -q.balls, k)) return 0;
-  } else if (!ExactSteps(t, q.yen, k)) {
-    return 0;
   }
-
-  // The give-up limit: the balance only falls over quiet misses, so the
-  // first miss that reaches it is found by bisection.
-  const auto [m_end, t_end] = after(k);
-  if (GivesUp(m_end, t_end)) {
-    double lo = 1;  // the first miss that gives up lies in [lo, k]
-    double hi = k;
-    while (lo < hi) {
-      const double mid = std::floor((lo + hi) / 2);
-      const auto [mm, tt] = after(mid);
-      if (GivesUp(mm, tt)) {
-        hi = mid;
-      } else {
-        lo = mid + 1;
-      }
-    }
-    k = lo - 1;
-  }
-  return k >= 1 ? static_cast<uint64_t>(k) : 0;
+  return static_cast<uint64_t>(k);
 }
 
-bool EventPlay::GivesUp(float mochidamasu, float toushigaku) {
-  Yugi& y = sim_.yugi;
-  const float m = y.mochidamasu;
-  const float t = y.toushigaku;
-  y.mochidamasu = mochidamasu;
-  y.toushigaku = toushigaku;
-  sim_.SettleMoney();
-  // A balance beyond the float range is the engine's overflow error: the
-  // engine meets it at its own spin.
-  const bool stops = y.shushi < -sim_.zentei.giveup || !std::isfinite(y.shushi);
-  y.mochidamasu = m;
-  y.toushigaku = t;
-  return stops;
+const Simulation::GiveUpLimit& EventPlay::GiveUpLimitNow(bool by_yen) {
+  const Yugi& y = sim_.yugi;
+  Simulation::GiveUpLimit& g = sim_.give_up_;
+  // The limit holds while the yen received and the input that stays put are
+  // what it was found for, bit for bit.
+  const uint64_t key = uint64_t{std::bit_cast<uint32_t>(y.kankingaku)} << 32 |
+                       std::bit_cast<uint32_t>(by_yen ? y.mochidamasu : y.toushigaku);
+  const auto mode = by_yen ? Simulation::GiveUpLimit::kByYen : Simulation::GiveUpLimit::kByBalls;
+  if (g.mode != mode || g.key != key) sim_.FindGiveUpLimit(by_yen);
+  return g;
 }
 
 void EventPlay::BookMisses(uint64_t k) {
   Yugi& y = sim_.yugi;
   const auto& q = sim_.HeadlessDerived();
-  const double n = static_cast<double>(k);
+  double n = static_cast<double>(k);
+  const double booked = n;
+  bool ends = false;
   y.atari = 0;
   y.egara = 0;
   y.reach = 0;
@@ -211,18 +309,31 @@ void EventPlay::BookMisses(uint64_t k) {
   } else {
     y.kaitensu = static_cast<float>(y.kaitensu + n);
     static const MissReachChances chances = MissReaches();
+    static const FixedBinomial reach(chances.reach);
+    static const FixedBinomial short_reach(chances.short_reach);
     uint64_t reaches = 0;
     uint64_t short_reaches = 0;
     for (uint64_t done = 0; done < k; done += kBinomialPiece) {
-      reaches += Binomial(std::min(kBinomialPiece, k - done), chances.reach, Word());
+      reaches += reach(std::min(kBinomialPiece, k - done), Word());
     }
     for (uint64_t done = 0; done < reaches; done += kBinomialPiece) {
-      short_reaches +=
-          Binomial(std::min(kBinomialPiece, reaches - done), chances.short_reach, Word());
+      short_reaches += short_reach(std::min(kBinomialPiece, reaches - done), Word());
     }
     const double plain = q.seconds;
-    const double seconds = n * plain + static_cast<double>(short_reaches) * (12 - plain) +
-                           static_cast<double>(reaches - short_reaches) * (20 - plain);
+    double seconds = n * plain + static_cast<double>(short_reaches) * (12 - plain) +
+                     static_cast<double>(reaches - short_reaches) * (20 - plain);
+    // The day ends within these misses: at the first whose clock passes the
+    // end, which depends on where the reaches fall among them.
+    ends = y.keikabyou + seconds > q.day_seconds;
+    if (ends) {
+      const Crossing c =
+          FindCrossing(k, reaches, short_reaches, plain, q.day_seconds - y.keikabyou);
+      k = c.misses;
+      n = static_cast<double>(k);
+      seconds = c.seconds;
+      y.sokaitensu = static_cast<float>(y.sokaitensu - booked + n);
+      y.kaitensu = static_cast<float>(y.kaitensu - booked + n);
+    }
     y.keikabyou = static_cast<float>(y.keikabyou + seconds);
     if (y.mochidamasu > 0) {
       y.mochidamasu = static_cast<float>(y.mochidamasu - n * q.balls);
@@ -234,6 +345,10 @@ void EventPlay::BookMisses(uint64_t k) {
   }
   y.hamarisu = static_cast<float>(y.hamarisu + n);
   if (y.hamarisu >= y.maxhamari) y.maxhamari = y.hamarisu;
+  if (ends) {
+    sim_.SettleToday();
+    sim_.EndDay();
+  }
 }
 
 }  // namespace pokomaru

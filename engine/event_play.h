@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/random.h"
 #include "engine/simulation.h"
@@ -13,9 +14,13 @@ namespace pokomaru {
 // played. So the misses before the next jackpot are drawn at once, from the
 // geometric law with the exact chance of the cut-off draw, and booked in one
 // step up to the first spin at which something happens: the held balls run
-// out, the give-up limit is reached, a 時短 runs out, or the day's end may
-// fall. That spin, and every jackpot, the engine draws and settles itself, so
-// the rules of the jackpot, the parlour and the day end are the engine's own.
+// out, the give-up limit is reached, a 時短 runs out, or in 確変 and 時短 the
+// day's end may fall. That spin, and every jackpot, the engine draws and
+// settles itself, so the rules of the jackpot, the parlour and the day end
+// are the engine's own. In normal mode a miss's seconds depend on its reach:
+// the booking draws how many of the misses reach, of each kind, and when
+// their clock passes the day's end, where the reaches fall among them, so
+// that the day ends at the very miss it would end at spin by spin.
 //
 // The days come out with the same distribution as spin by spin, not the same
 // days: the generator's words are spent differently. Reach statistics and the
@@ -41,13 +46,27 @@ class EventPlay {
   uint64_t QuietMisses(double left);
   // Books k quiet misses in the mode in force.
   void BookMisses(uint64_t k);
-  // Whether today's balance would be below the give-up amount with these
-  // balls held and yen put in.
-  bool GivesUp(float mochidamasu, float toushigaku);
+  // The engine's give-up limit for today's money as it stands.
+  const Simulation::GiveUpLimit& GiveUpLimitNow(bool by_yen);
   uint64_t Word() { return words_.NextWord() >> 11; }
+  // A whole number below n, from one word.
+  uint64_t Below(uint64_t n);
+  // Marks `count` of 1..n, each such subset equally likely.
+  void ChooseSubset(uint64_t n, uint64_t count, std::vector<uint8_t>& chosen);
+  // The miss among k whose clock first passes `room` seconds from now, and
+  // the seconds to its end, given how many of the k reach (12 s for kind 1,
+  // 20 s for the others, `plain` without).
+  struct Crossing {
+    uint64_t misses;
+    double seconds;
+  };
+  Crossing FindCrossing(uint64_t k, uint64_t reaches, uint64_t short_reaches, double plain,
+                        double room);
 
   Simulation& sim_;
   SeededRandom& words_;
+  std::vector<uint8_t> at_reach_;
+  std::vector<uint8_t> short_;
 };
 
 }  // namespace pokomaru

@@ -124,12 +124,15 @@ double StepsWithin(float x, float c, float lo, float hi) {
 }  // namespace
 
 double EventPlay::MissesBefore(uint64_t hit, uint64_t u) {
+  // log1p keeps a tiny chance exact where log(1 - p) would lose it.
+  return MissesFrom(hit, std::log1p(-static_cast<double>(hit) * kWordScale), u);
+}
+
+double EventPlay::MissesFrom(uint64_t hit, double log_miss, uint64_t u) {
   if (hit >= kWordRange) return 0;
   if (hit == 0) return std::numeric_limits<double>::infinity();
-  const double p = static_cast<double>(hit) * kWordScale;
   const double v = static_cast<double>(u + 1) * kWordScale;  // (0, 1]
-  // log1p keeps a tiny chance exact where log(1 - p) would lose it.
-  return std::floor(std::log(v) / std::log1p(-p)) + 0.0;
+  return std::floor(std::log(v) / log_miss) + 0.0;
 }
 
 uint64_t EventPlay::Binomial(uint64_t n, double p, uint64_t u) {
@@ -154,8 +157,12 @@ void EventPlay::PlayDay() {
     if (left < 0 || y.kakuhen != drawn_for) {
       const PremiseCutoffs& c = sim_.HeadlessDerived().cutoffs;
       const bool cr_kakuhen = y.kakuhen == 1 && sim_.genkinki == kCrVersion;
-      left = MissesBefore(cr_kakuhen ? c.kakuhen_hi - c.kakuhen_lo : c.normal_hi - c.normal_lo,
-                          Word());
+      const uint64_t hit = cr_kakuhen ? c.kakuhen_hi - c.kakuhen_lo : c.normal_hi - c.normal_lo;
+      if (hit != hit_) {
+        hit_ = hit;
+        log_miss_ = std::log1p(-static_cast<double>(hit) * kWordScale);
+      }
+      left = MissesFrom(hit, log_miss_, Word());
       drawn_for = y.kakuhen;
     }
     if (left == 0) {
@@ -182,13 +189,17 @@ uint64_t EventPlay::Below(uint64_t n) {
   return std::min(static_cast<uint64_t>(at), n - 1);
 }
 
-void EventPlay::ChooseSubset(uint64_t n, uint64_t count, std::vector<uint8_t>& chosen) {
+void EventPlay::ChooseSubset(uint64_t n, uint64_t count, std::vector<uint64_t>& chosen) {
   // Floyd's: each subset of `count` of 1..n equally likely, `count` words.
-  chosen.assign(n + 1, 0);
+  marks_.assign(n + 1, 0);
+  chosen.clear();
   for (uint64_t j = n - count + 1; j <= n; ++j) {
-    const uint64_t t = 1 + Below(j);
-    chosen[chosen[t] != 0 ? j : t] = 1;
+    uint64_t t = 1 + Below(j);
+    if (marks_[t] != 0) t = j;
+    marks_[t] = 1;
+    chosen.push_back(t);
   }
+  std::sort(chosen.begin(), chosen.end());
 }
 
 EventPlay::Crossing EventPlay::FindCrossing(uint64_t k, uint64_t reaches, uint64_t short_reaches,
@@ -197,6 +208,9 @@ EventPlay::Crossing EventPlay::FindCrossing(uint64_t k, uint64_t reaches, uint64
   // arrangement of them is equally likely.
   ChooseSubset(k, reaches, at_reach_);
   ChooseSubset(reaches, short_reaches, short_);
+  // Whether the i-th reach (from 1) is of kind 1.
+  marks_.assign(reaches + 1, 0);
+  for (const uint64_t i : short_) marks_[i] = 1;
   double extra = 0;  // the reaches' seconds beyond a plain miss's so far
   // The first miss j whose clock passes, were all from here plain.
   const auto first_passing = [&] {
@@ -207,15 +221,14 @@ EventPlay::Crossing EventPlay::FindCrossing(uint64_t k, uint64_t reaches, uint64
   };
   uint64_t reach = 0;
   uint64_t from = 1;  // the first miss not yet passed
-  for (uint64_t at = 1; at <= k; ++at) {
-    if (at_reach_[at] == 0) continue;
+  for (const uint64_t at : at_reach_) {
     // Plain misses from `from` to at - 1: the first whose clock passes.
     const double j = first_passing();
     if (j >= static_cast<double>(from) && j < static_cast<double>(at)) {
       return {static_cast<uint64_t>(j), j * plain + extra};
     }
     ++reach;
-    extra += (short_[reach] != 0 ? 12 : 20) - plain;
+    extra += (marks_[reach] != 0 ? 12 : 20) - plain;
     if (static_cast<double>(at) * plain + extra > room) {
       return {at, static_cast<double>(at) * plain + extra};
     }
@@ -271,7 +284,7 @@ uint64_t EventPlay::QuietMisses(double left) {
     if (!(k >= 1) || !ExactSteps(t, q.yen, k)) return 0;
   } else {
     // Balls left after every miss: the one that takes the last is an event.
-    const float lowest = std::max(g.quiet_from, std::nextafter(0.0f, 1.0f));
+    const float lowest = std::max(g.quiet_from, std::numeric_limits<float>::denorm_min());
     k = std::min(k, StepsWithin(m, -q.balls, lowest, g.quiet_to));
     if (!(k >= 1) || !ExactSteps(m, -q.balls, k)) return 0;
   }

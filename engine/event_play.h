@@ -41,6 +41,9 @@ class EventPlay {
   static uint64_t Binomial(uint64_t n, double p, uint64_t u);
 
  private:
+  // MissesBefore with log(1 - p) given.
+  static double MissesFrom(uint64_t hit, double log_miss, uint64_t u);
+
   // How many misses can be booked at once from here without any of them
   // doing more than a quiet miss does; at most `left`.
   uint64_t QuietMisses(double left);
@@ -51,8 +54,8 @@ class EventPlay {
   uint64_t Word() { return words_.NextWord() >> 11; }
   // A whole number below n, from one word.
   uint64_t Below(uint64_t n);
-  // Marks `count` of 1..n, each such subset equally likely.
-  void ChooseSubset(uint64_t n, uint64_t count, std::vector<uint8_t>& chosen);
+  // `count` of 1..n in ascending order, each such subset equally likely.
+  void ChooseSubset(uint64_t n, uint64_t count, std::vector<uint64_t>& chosen);
   // The miss among k whose clock first passes `room` seconds from now, and
   // the seconds to its end, given how many of the k reach (12 s for kind 1,
   // 20 s for the others, `plain` without).
@@ -65,8 +68,12 @@ class EventPlay {
 
   Simulation& sim_;
   SeededRandom& words_;
-  std::vector<uint8_t> at_reach_;
-  std::vector<uint8_t> short_;
+  std::vector<uint64_t> at_reach_;
+  std::vector<uint64_t> short_;
+  std::vector<uint8_t> marks_;
+  // log(1 - p) of the chance last drawn with.
+  uint64_t hit_ = 0;
+  double log_miss_ = 0;
 };
 
 }  // namespace pokomaru

@@ -185,21 +185,19 @@ void EventPlay::PlayDay() {
 }
 
 uint64_t EventPlay::Below(uint64_t n) {
-  const double at = std::floor(static_cast<double>(Word()) * kWordScale * static_cast<double>(n));
-  return std::min(static_cast<uint64_t>(at), n - 1);
+  // The cast truncates, which for a value not below 0 is the floor.
+  const auto at =
+      static_cast<uint64_t>(static_cast<double>(Word()) * kWordScale * static_cast<double>(n));
+  return std::min(at, n - 1);
 }
 
-void EventPlay::ChooseSubset(uint64_t n, uint64_t count, std::vector<uint64_t>& chosen) {
+void EventPlay::ChooseSubset(uint64_t n, uint64_t count, std::vector<uint8_t>& chosen) {
   // Floyd's: each subset of `count` of 1..n equally likely, `count` words.
-  marks_.assign(n + 1, 0);
-  chosen.clear();
+  chosen.assign(n + 1, 0);
   for (uint64_t j = n - count + 1; j <= n; ++j) {
-    uint64_t t = 1 + Below(j);
-    if (marks_[t] != 0) t = j;
-    marks_[t] = 1;
-    chosen.push_back(t);
+    const uint64_t t = 1 + Below(j);
+    chosen[chosen[t] != 0 ? j : t] = 1;
   }
-  std::sort(chosen.begin(), chosen.end());
 }
 
 EventPlay::Crossing EventPlay::FindCrossing(uint64_t k, uint64_t reaches, uint64_t short_reaches,
@@ -207,10 +205,8 @@ EventPlay::Crossing EventPlay::FindCrossing(uint64_t k, uint64_t reaches, uint64
   // Given how many reaches of each kind fall among the k misses, every
   // arrangement of them is equally likely.
   ChooseSubset(k, reaches, at_reach_);
-  ChooseSubset(reaches, short_reaches, short_);
   // Whether the i-th reach (from 1) is of kind 1.
-  marks_.assign(reaches + 1, 0);
-  for (const uint64_t i : short_) marks_[i] = 1;
+  ChooseSubset(reaches, short_reaches, short_);
   double extra = 0;  // the reaches' seconds beyond a plain miss's so far
   // The first miss j whose clock passes, were all from here plain.
   const auto first_passing = [&] {
@@ -221,14 +217,18 @@ EventPlay::Crossing EventPlay::FindCrossing(uint64_t k, uint64_t reaches, uint64
   };
   uint64_t reach = 0;
   uint64_t from = 1;  // the first miss not yet passed
-  for (const uint64_t at : at_reach_) {
+  // The reaches in order, found by a byte search that skips the plain misses.
+  const auto marks_end = at_reach_.end();
+  for (auto mark = std::find(at_reach_.begin() + 1, marks_end, 1); mark != marks_end;
+       mark = std::find(mark + 1, marks_end, 1)) {
+    const auto at = static_cast<uint64_t>(mark - at_reach_.begin());
     // Plain misses from `from` to at - 1: the first whose clock passes.
     const double j = first_passing();
     if (j >= static_cast<double>(from) && j < static_cast<double>(at)) {
       return {static_cast<uint64_t>(j), j * plain + extra};
     }
     ++reach;
-    extra += (marks_[reach] != 0 ? 12 : 20) - plain;
+    extra += (short_[reach] != 0 ? 12 : 20) - plain;
     if (static_cast<double>(at) * plain + extra > room) {
       return {at, static_cast<double>(at) * plain + extra};
     }

@@ -54,8 +54,8 @@ class EventPlay {
   uint64_t Word() { return words_.NextWord() >> 11; }
   // A whole number below n, from one word.
   uint64_t Below(uint64_t n);
-  // `count` of 1..n in ascending order, each such subset equally likely.
-  void ChooseSubset(uint64_t n, uint64_t count, std::vector<uint64_t>& chosen);
+  // Marks `count` of 1..n, each such subset equally likely.
+  void ChooseSubset(uint64_t n, uint64_t count, std::vector<uint8_t>& chosen);
   // The miss among k whose clock first passes `room` seconds from now, and
   // the seconds to its end, given how many of the k reach (12 s for kind 1,
   // 20 s for the others, `plain` without).
@@ -68,9 +68,8 @@ class EventPlay {
 
   Simulation& sim_;
   SeededRandom& words_;
-  std::vector<uint64_t> at_reach_;
-  std::vector<uint64_t> short_;
-  std::vector<uint8_t> marks_;
+  std::vector<uint8_t> at_reach_;
+  std::vector<uint8_t> short_;
   // log(1 - p) of the chance last drawn with.
   uint64_t hit_ = 0;
   double log_miss_ = 0;

@@ -77,20 +77,55 @@ class FixedBinomial {
  public:
   explicit FixedBinomial(double p) : mirrored_(p > 0.5), p_(mirrored_ ? 1 - p : p) {
     ratio_ = p_ / (1 - p_);
-    for (std::size_t n = 0; n < first_.size(); ++n) {
-      first_[n] = std::pow(1 - p_, static_cast<double>(n));
+    const auto& reciprocal = Reciprocals();
+    for (std::size_t n = 0; n < start_.size(); ++n) {
+      // The terms up to the mean, by the same recurrence the search takes.
+      Start& s = start_[n];
+      s.term = std::pow(1 - p_, static_cast<double>(n));
+      s.below = s.term;
+      const auto mean = static_cast<uint64_t>(p_ * static_cast<double>(n));
+      for (uint64_t k = 0; k < mean; ++k) {
+        s.term *= ratio_ * static_cast<double>(n - k) * reciprocal[k];
+        s.below += s.term;
+      }
+      s.k = mean;
     }
   }
+  // Inversion as BinomialFrom, searched from the mean, a few terms either way.
   uint64_t operator()(uint64_t n, uint64_t u) const {
-    if (mirrored_) return n - BinomialFrom(first_[n], n, ratio_, (kWordRange - 1 - u) * kWordScale);
-    return BinomialFrom(first_[n], n, ratio_, static_cast<double>(u) * kWordScale);
+    const double v = static_cast<double>(mirrored_ ? kWordRange - 1 - u : u) * kWordScale;
+    const auto& reciprocal = Reciprocals();
+    const Start& s = start_[n];
+    uint64_t k = s.k;
+    double term = s.term;    // the chance of k
+    double below = s.below;  // the chance of at most k
+    if (v >= below) {
+      while (v >= below && k < n) {
+        term *= ratio_ * static_cast<double>(n - k) * reciprocal[k];
+        ++k;
+        below += term;
+      }
+    } else {
+      // Down while the chance of at most k - 1 still passes v.
+      while (k > 0 && v < below - term) {
+        below -= term;
+        term *= static_cast<double>(k) * reciprocal[n - k] / ratio_;
+        --k;
+      }
+    }
+    return mirrored_ ? n - k : k;
   }
 
  private:
+  struct Start {
+    uint64_t k = 0;
+    double term = 0;
+    double below = 0;
+  };
   bool mirrored_;
   double p_;
   double ratio_;
-  std::array<double, kBinomialPiece + 1> first_{};
+  std::array<Start, kBinomialPiece + 1> start_{};
 };
 
 MissReachChances MissReaches() {
@@ -158,11 +193,12 @@ void EventPlay::PlayDay() {
       const PremiseCutoffs& c = sim_.HeadlessDerived().cutoffs;
       const bool cr_kakuhen = y.kakuhen == 1 && sim_.genkinki == kCrVersion;
       const uint64_t hit = cr_kakuhen ? c.kakuhen_hi - c.kakuhen_lo : c.normal_hi - c.normal_lo;
-      if (hit != hit_) {
-        hit_ = hit;
-        log_miss_ = std::log1p(-static_cast<double>(hit) * kWordScale);
+      const std::size_t mode = cr_kakuhen ? 1 : 0;
+      if (hit != hit_[mode]) {
+        hit_[mode] = hit;
+        log_miss_[mode] = std::log1p(-static_cast<double>(hit) * kWordScale);
       }
-      left = MissesFrom(hit, log_miss_, Word());
+      left = MissesFrom(hit, log_miss_[mode], Word());
       drawn_for = y.kakuhen;
     }
     if (left == 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -70,9 +71,9 @@ class EventPlay {
   SeededRandom& words_;
   std::vector<uint8_t> at_reach_;
   std::vector<uint8_t> short_;
-  // log(1 - p) of the chance last drawn with.
-  uint64_t hit_ = 0;
-  double log_miss_ = 0;
+  // log(1 - p) of the chances last drawn with, in normal mode and in CR 確変.
+  std::array<uint64_t, 2> hit_{};
+  std::array<double, 2> log_miss_{};
 };
 
 }  // namespace pokomaru

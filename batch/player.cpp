@@ -1,5 +1,7 @@
 #include "batch/player.h"
 
+#include <stdexcept>
+
 #include "engine/panels.h"
 
 namespace pokomaru::batch {
@@ -14,6 +16,13 @@ Player::Player(const Premises& premises, uint64_t seed, Keep keep)
 }
 
 Player::Player(const Premises& premises, uint64_t seed) : Player(premises, seed, Keep{}) {}
+
+Player::Player(const Premises& premises, uint64_t seed, Keep keep, Method method)
+    : Player(premises, seed, keep) {
+  if (method != Method::kEvent) return;
+  if (keep.history) throw std::invalid_argument("the event method keeps no history");
+  events_ = std::make_unique<EventPlay>(sim_, random_);
+}
 
 const DayRecord& Player::PlayDay() {
   day_closed_ = false;
@@ -31,6 +40,10 @@ const DayRecord& Player::PlayDayFrom(uint64_t seed) {
 
 bool Player::Spin() {
   day_closed_ = false;
+  if (events_) {
+    events_->PlayDay();
+    return day_closed_;
+  }
   sim_.DrawTick();
   sim_.SettleTick();
   return day_closed_;

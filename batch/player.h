@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "batch/method.h"
 #include "batch/premises.h"
 #include "batch/records.h"
 #include "engine/engine_view.h"
+#include "engine/event_play.h"
 #include "engine/random.h"
 #include "engine/simulation.h"
 
@@ -24,6 +27,9 @@ class Player final : public EngineView {
   };
   Player(const Premises& premises, uint64_t seed);  // keeps neither
   Player(const Premises& premises, uint64_t seed, Keep keep);
+  // Under the event method a player keeps no history: its lines need every
+  // spin (std::invalid_argument).
+  Player(const Premises& premises, uint64_t seed, Keep keep, Method method);
   Player(const Player&) = delete;
   Player& operator=(const Player&) = delete;
 
@@ -34,8 +40,9 @@ class Player final : public EngineView {
   // that carries a day's outcome, so such days are independent samples.
   const DayRecord& PlayDayFrom(uint64_t seed);
 
-  // One spin; true when it ended the day, which day() then holds. The
-  // day's history and jackpots are gathered only by PlayDay.
+  // One spin, or under the event method the rest of the day; true when it
+  // ended the day, which day() then holds. The day's history and jackpots
+  // are gathered only by PlayDay.
   bool Spin();
   const DayRecord& day() const { return day_; }
 
@@ -59,6 +66,7 @@ class Player final : public EngineView {
   // A plain SeededRandom lets the engine draw by its cut-off words.
   SeededRandom random_;
   Simulation sim_;
+  std::unique_ptr<EventPlay> events_;  // under the event method
   Keep keep_;
   bool day_closed_ = false;
   DayRecord day_{};

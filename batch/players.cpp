@@ -18,7 +18,8 @@ constexpr uint64_t kPlayersPerLane = 8;
 class PlayerJob {
  public:
   PlayerJob(const PlayersRun& run, uint64_t index)
-      : player_(std::make_unique<Player>(run.premises, run.first_seed + index)),
+      : player_(std::make_unique<Player>(run.premises, run.first_seed + index, Player::Keep{},
+                                         run.method)),
         days_left_(run.days),
         keep_balances_(run.day_balances) {
     if (keep_balances_) balances_.reserve(run.days);

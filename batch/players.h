@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "batch/method.h"
 #include "batch/premises.h"
 #include "batch/records.h"
 #include "batch/runner.h"
@@ -18,6 +19,7 @@ struct PlayersRun {
   uint64_t threads = 1;
   uint64_t interleave = 4;    // players each thread advances side by side
   bool day_balances = false;  // fill PlayerResult::day_balances
+  Method method = Method::kSpin;
 };
 
 // Each result in player order, on the calling thread.

@@ -22,8 +22,9 @@ uint64_t Blocks(const PointsRun& run) {
 class BlockJob {
  public:
   BlockJob(const PointsRun& run, uint64_t item)
-      : player_(std::make_unique<Player>(
-            Premises{run.genkinki, run.points[item % run.points.size()]}, 0)),
+      : player_(
+            std::make_unique<Player>(Premises{run.genkinki, run.points[item % run.points.size()]},
+                                     0, Player::Keep{}, run.method)),
         next_day_(item / run.points.size() * kBlockDays),
         end_day_(std::min(run.days, next_day_ + kBlockDays)),
         first_seed_(run.first_seed) {}

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "batch/day_sums.h"
+#include "batch/method.h"
 #include "batch/runner.h"
 #include "engine/zentei.h"
 
@@ -19,6 +20,7 @@ struct PointsRun {
   uint64_t days = 1;
   uint64_t first_seed = 0;
   unsigned threads = 1;
+  Method method = Method::kSpin;
 };
 
 // The days of every point, summed per point. The tick counts days over all

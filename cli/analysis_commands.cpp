@@ -86,7 +86,8 @@ std::vector<batch::DaySums> PlayPoints(MachineType genkinki, std::vector<Zentei>
                              .points = std::move(points),
                              .days = days,
                              .first_seed = seed,
-                             .threads = static_cast<unsigned>(io.threads)};
+                             .threads = static_cast<unsigned>(io.threads),
+                             .method = io.method};
   Progress progress(io.err, io.progress, "day", days * run.points.size());
   batch::Control control;
   control.tick = [&](uint64_t done, uint64_t spins) { progress.Update(done, spins); };

@@ -26,6 +26,7 @@ struct AnalysisOutputs {
   batch::PointsRunner run_points;  // empty: batch::SimulatePoints
   // --plot, opened up front; the chart is drawn through WriteByName.
   OutputFile* plot = nullptr;
+  batch::Method method = batch::Method::kSpin;
   // False where another process writes: the days are played, nothing else.
   bool writes = true;
 };

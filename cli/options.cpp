@@ -66,6 +66,8 @@ constexpr auto kTypeNames = [] {
   return names;
 }();
 constexpr std::array<std::string_view, 4> kFormatNames = {"table", "csv", "jsonl", "json"};
+constexpr std::array<std::string_view, 2> kMethodNames = {"spin", "event"};
+
 constexpr std::array<std::string_view, 2> kPlotValueNames = {"per_day", "per_hour"};
 
 constexpr std::array<std::string_view, kZenteiEntryCount> kPremiseHelp = {
@@ -205,6 +207,7 @@ struct CommandLine::Bound {
   std::string seed;
   std::string players;
   std::string threads;
+  std::string method;
   std::string format;
   std::string plot_size;
   CLI::App* border = nullptr;
@@ -280,6 +283,11 @@ std::string Conflict(const Options& o) {
     const SweepAxis axes[] = {{"--kaiten", o.sweep_kaiten.size()},
                               {"--kankin", o.sweep_kankin.size()}};
     if (std::string grid = GridTooLarge(axes); !grid.empty()) return grid;
+  }
+  if (o.history && o.method == batch::Method::kEvent) {
+    return (
+        "--history lists every spin's history and cannot go with --method event, which "
+        "plays from jackpot to jackpot; --jackpots FILE writes the jackpots");
   }
   if (o.history && o.players) {
     return ("--history shows one player's days and cannot go with --players");
@@ -385,6 +393,13 @@ void CommandLine::Bound::AddRunOptions(CLI::App& app) {
       ->type_name("T")
       ->check(WholeNumberIn(1, kMaxThreads))
       ->group(run);
+  app.add_option("--method", b.method,
+                 "spin: every spin, the very days the window plays (default); event: from "
+                 "jackpot to jackpot, days with the same distribution many times faster, "
+                 "without --history")
+      ->type_name("METHOD")
+      ->check(OneOf(kMethodNames))
+      ->group(run);
 }
 
 void CommandLine::Bound::AddOutputOptions(CLI::App& app, Options& o) {
@@ -479,6 +494,7 @@ void CommandLine::Bound::ReadGiven(Options& o) const {
   if (!b.seed.empty()) o.seed = WholeNumber(b.seed);
   if (!b.players.empty()) o.players = WholeNumber(b.players);
   if (!b.threads.empty()) o.threads = WholeNumber(b.threads);
+  if (!b.method.empty()) o.method = *batch::MethodNamed(b.method);
   if (!b.format.empty()) {
     const auto at = std::find(kFormatNames.begin(), kFormatNames.end(), b.format);
     o.format = static_cast<OutputFormat>(at - kFormatNames.begin());

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "batch/method.h"
 #include "engine/zentei.h"
 #include "engine/zentei_check.h"
 
@@ -62,6 +63,7 @@ struct Options {
   std::optional<uint64_t> seed;
   std::optional<uint64_t> players;
   std::optional<uint64_t> threads;
+  batch::Method method = batch::Method::kSpin;
   OutputFormat format = OutputFormat::kTable;
   bool history = false;
   // Files to write; empty for none, and for `output` standard output.

@@ -114,7 +114,7 @@ struct RunSettings {
 void PlayDays(const RunSettings& s, Outputs& outputs) {
   const Options& o = s.options;
   batch::Player player(s.premises, s.seed,
-                       {.history = o.history, .jackpots = outputs.jackpots() != nullptr});
+                       {.history = o.history, .jackpots = outputs.jackpots() != nullptr}, o.method);
   DayWriter writer(outputs.main(), o.format, o.history);
   std::unique_ptr<JackpotWriter> jackpots;
   if (outputs.jackpots()) {
@@ -163,7 +163,8 @@ batch::PlayersRun PlayersRunOf(const Options& o, const Premises& premises, uint6
           .players = *o.players,
           .first_seed = seed,
           .threads = o.threads.value_or(env.cores),
-          .day_balances = !o.bands.empty() || !o.plot.empty()};
+          .day_balances = !o.bands.empty() || !o.plot.empty(),
+          .method = o.method};
 }
 
 void DrawPlayers(const RunSettings& s, uint64_t players, std::span<double> bands,
@@ -272,6 +273,7 @@ int PlayShare(const Options& o, const Premises& premises, uint64_t seed, const E
                          .err = nowhere,
                          .threads = o.threads.value_or(env.cores),
                          .run_points = env.run_points,
+                         .method = o.method,
                          .writes = false};
       RunAnalysis(o, premises, RunObject(o, premises, seed), seed, io);
     } else {
@@ -331,7 +333,8 @@ void Play(const Options& o, const Premises& premises, uint64_t seed, std::ostrea
                          .threads = o.threads.value_or(env.cores),
                          .interrupted = env.interrupted,
                          .run_points = env.run_points,
-                         .plot = outputs.plot()};
+                         .plot = outputs.plot(),
+                         .method = o.method};
       RunAnalysis(o, premises, run, seed, io);
       StopIfInterrupted(env);
     } else if (o.players) {

@@ -32,6 +32,7 @@ nlohmann::ordered_json RunObject(const Options& options, const Premises& premise
   run["type"] = TypeName(premises.genkinki);
   run["days"] = options.days;
   if (options.players) run["players"] = *options.players;
+  run["method"] = batch::MethodName(options.method);
   run["premises"] = {
       {"kakuritu", JsonValue(FloatAsDecimal(z.kakuritu))},
       {"dedama", JsonValue(FloatAsDecimal(z.dedama))},
@@ -60,6 +61,7 @@ std::string PresetText(const Options& options, const Premises& premises, uint64_
   text += "seed = \"" + std::to_string(seed) + "\"\n";
   if (options.players) text += "players = " + std::to_string(*options.players) + "\n";
   if (options.threads) text += "threads = " + std::to_string(*options.threads) + "\n";
+  text += "method = " + TomlString(batch::MethodName(options.method)) + "\n";
   text += "format = " + TomlString(FormatName(options.format)) + "\n";
   if (options.history) text += "history = true\n";
   const std::pair<const char*, const std::string*> files[] = {{"output", &options.output},

@@ -91,6 +91,14 @@ class CutoffDraws {
   const FixedCutoffs& f_;
 };
 
+// The cut-off draw with its jackpot word already decided.
+template <bool kHit>
+class DecidedDraws : public CutoffDraws {
+ public:
+  using CutoffDraws::CutoffDraws;
+  int16_t Atari(bool /*cr_kakuhen*/) { return kHit ? 1 : 0; }
+};
+
 }  // namespace
 
 void Simulation::DrawByFormulas() {
@@ -102,6 +110,16 @@ void Simulation::DrawByFormulas() {
 void Simulation::DrawByCutoffs() {
   if (reseeds_) random_.Reseed();
   CutoffDraws draws(*words_, Derived().cutoffs);
+  DrawWith(draws);
+}
+
+void Simulation::DrawJackpotByCutoffs() {
+  DecidedDraws<true> draws(*words_, Derived().cutoffs);
+  DrawWith(draws);
+}
+
+void Simulation::DrawMissByCutoffs() {
+  DecidedDraws<false> draws(*words_, Derived().cutoffs);
   DrawWith(draws);
 }
 

@@ -101,6 +101,10 @@ class Simulation {
   }
   void DrawByFormulas();
   void DrawByCutoffs();
+  // A headless draw whose outcome the event-driven play has already drawn:
+  // a jackpot or a miss, the rest of the spin by cut-off words as usual.
+  void DrawJackpotByCutoffs();
+  void DrawMissByCutoffs();
   void Settle();
   void SettleJackpot();
   void ApplyEigyo();
@@ -132,6 +136,9 @@ class Simulation {
   int BoxCount() const;
 
  private:
+  // Books many quiet spins at once between the spins the engine settles.
+  friend class EventPlay;
+
   // The history line's columns: all five for a jackpot, hour to spins for
   // the day's END line. Both take the spins since the previous jackpot.
   void BuildRirekiLine();

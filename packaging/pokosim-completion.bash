@@ -45,6 +45,10 @@ _pokosim() {
             mapfile -t COMPREPLY < <(compgen -W 'cr cash' -- "$cur")
             return
             ;;
+        --method)
+            mapfile -t COMPREPLY < <(compgen -W 'spin event' -- "$cur")
+            return
+            ;;
         --plot-value)
             mapfile -t COMPREPLY < <(compgen -W 'per_day per_hour' -- "$cur")
             return

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+
 #include "analysis/border_theory.h"
 #include "batch/day_sums.h"
 #include "batch/points.h"
@@ -9,11 +12,12 @@ namespace {
 
 // The simulated chain against the closed form, for both machine types. Days of
 // 100 hours with no give-up make the chains the day end cuts short a rounding
-// error, so what is left to differ is the theory or the engine.
-class TheoryVsEngineTest : public testing::TestWithParam<MachineType> {};
+// error, so what is left to differ is the theory or the engine. Both methods
+// of play are held to it.
+class TheoryVsEngineTest : public testing::TestWithParam<std::tuple<MachineType, batch::Method>> {};
 
 TEST_P(TheoryVsEngineTest, ChainAndSpinsPerFirstHitWithinTheirIntervals) {
-  const MachineType genkinki = GetParam();
+  const auto [genkinki, method] = GetParam();
   Zentei z = DefaultZentei(genkinki);
   z.playjikan = 100;
   z.giveup = kUnlimitedGiveup;
@@ -25,6 +29,7 @@ TEST_P(TheoryVsEngineTest, ChainAndSpinsPerFirstHitWithinTheirIntervals) {
   run.days = 200;
   run.first_seed = 12;
   run.threads = 4;
+  run.method = method;
   const batch::DayEstimates e = batch::Estimate(batch::SimulatePoints(run).front());
 
   EXPECT_LE(e.jackpots_per_first_hit.lo, theory.jackpots_per_first_hit);
@@ -35,9 +40,14 @@ TEST_P(TheoryVsEngineTest, ChainAndSpinsPerFirstHitWithinTheirIntervals) {
   EXPECT_LT(e.jackpots_per_first_hit.hi - e.jackpots_per_first_hit.lo, 0.04);
 }
 
-INSTANTIATE_TEST_SUITE_P(MachineTypes, TheoryVsEngineTest,
-                         testing::Values(kCrVersion, kCashMachine),
-                         [](const auto& info) { return info.param == kCrVersion ? "Cr" : "Cash"; });
+INSTANTIATE_TEST_SUITE_P(
+    MachineTypes, TheoryVsEngineTest,
+    testing::Combine(testing::Values(kCrVersion, kCashMachine),
+                     testing::Values(batch::Method::kSpin, batch::Method::kEvent)),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param) == kCrVersion ? "Cr" : "Cash") +
+             (std::get<1>(info.param) == batch::Method::kEvent ? "Event" : "Spin");
+    });
 
 }  // namespace
 }  // namespace pokomaru::analysis

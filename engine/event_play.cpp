@@ -1,0 +1,403 @@
+#include "engine/event_play.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/draw_cutoffs.h"
+
+namespace pokomaru {
+namespace {
+
+constexpr double kWordScale = 0x1.0p-53;
+// Whole numbers up to here, and a float's steps of 2^-e up to here times
+// 2^-e, are floats exactly.
+constexpr double kExactFloat = 16777216.0;
+// A binomial's first term stays a normal double up to this many trials at a
+// chance of at most one half.
+constexpr uint64_t kBinomialPiece = 1000;
+
+// Whether x + j*c is a float exactly for every j up to k, so that k single
+// float additions come to exactly x + k*c.
+bool ExactSteps(float x, float c, double k) {
+  if (k == 0) return true;
+  const double end = static_cast<double>(x) + k * static_cast<double>(c);
+  const double most = std::max(std::fabs(static_cast<double>(x)), std::fabs(end));
+  for (int e = 0; e <= 24; ++e) {
+    const double scale = std::ldexp(1.0, e);
+    const double xs = static_cast<double>(x) * scale;
+    const double cs = static_cast<double>(c) * scale;
+    if (xs == std::floor(xs) && cs == std::floor(cs)) return most * scale <= kExactFloat;
+  }
+  return false;
+}
+
+// A normal-mode miss's reach, as the cut-off draw decides it: the stop's
+// word, then the reach's, then the kind's. The chances are the cut-off words'
+// shares of 2^53; only the kind's seconds matter here (12 for kind 1, 20 for
+// the others).
+struct MissReachChances {
+  double reach;        // any reach
+  double short_reach;  // kind 1, among the reaches
+};
+
+// 1/(k + 1) for the binomial's terms: a multiply where a divide would hold
+// up the chain of terms.
+const std::array<double, kBinomialPiece + 1>& Reciprocals() {
+  static const auto table = [] {
+    std::array<double, kBinomialPiece + 1> r{};
+    for (std::size_t k = 0; k < r.size(); ++k) r[k] = 1.0 / static_cast<double>(k + 1);
+    return r;
+  }();
+  return table;
+}
+
+// Inversion from the first term (1 - p)^n, p at most one half: the least k
+// whose distribution function passes v.
+uint64_t BinomialFrom(double first, uint64_t n, double ratio, double v) {
+  const auto& reciprocal = Reciprocals();
+  double term = first;
+  double below = first;  // the chance of at most k
+  uint64_t k = 0;
+  while (v >= below && k < n) {
+    term *= ratio * static_cast<double>(n - k) * reciprocal[k];
+    ++k;
+    below += term;
+  }
+  return k;
+}
+
+// A chance's binomial with its first terms worked out once, for up to
+// kBinomialPiece trials.
+class FixedBinomial {
+ public:
+  explicit FixedBinomial(double p) : mirrored_(p > 0.5), p_(mirrored_ ? 1 - p : p) {
+    ratio_ = p_ / (1 - p_);
+    const auto& reciprocal = Reciprocals();
+    for (std::size_t n = 0; n < start_.size(); ++n) {
+      // The terms up to the mean, by the same recurrence the search takes.
+      Start& s = start_[n];
+      s.term = std::pow(1 - p_, static_cast<double>(n));
+      s.below = s.term;
+      const auto mean = static_cast<uint64_t>(p_ * static_cast<double>(n));
+      for (uint64_t k = 0; k < mean; ++k) {
+        s.term *= ratio_ * static_cast<double>(n - k) * reciprocal[k];
+        s.below += s.term;
+      }
+      s.k = mean;
+    }
+  }
+  // Inversion as BinomialFrom, searched from the mean, a few terms either way.
+  uint64_t operator()(uint64_t n, uint64_t u) const {
+    const double v = static_cast<double>(mirrored_ ? kWordRange - 1 - u : u) * kWordScale;
+    const auto& reciprocal = Reciprocals();
+    const Start& s = start_[n];
+    uint64_t k = s.k;
+    double term = s.term;    // the chance of k
+    double below = s.below;  // the chance of at most k
+    if (v >= below) {
+      while (v >= below && k < n) {
+        term *= ratio_ * static_cast<double>(n - k) * reciprocal[k];
+        ++k;
+        below += term;
+      }
+    } else {
+      // Down while the chance of at most k - 1 still passes v.
+      while (k > 0 && v < below - term) {
+        below -= term;
+        term *= static_cast<double>(k) * reciprocal[n - k] / ratio_;
+        --k;
+      }
+    }
+    return mirrored_ ? n - k : k;
+  }
+
+ private:
+  struct Start {
+    uint64_t k = 0;
+    double term = 0;
+    double below = 0;
+  };
+  bool mirrored_;
+  double p_;
+  double ratio_;
+  std::array<Start, kBinomialPiece + 1> start_{};
+};
+
+MissReachChances MissReaches() {
+  const FixedCutoffs& f = Fixed();
+  const double slide = static_cast<double>(f.slow_stop) * kWordScale;
+  const double after_slow = static_cast<double>(f.reach_after_slow) * kWordScale;
+  const double after_slide = static_cast<double>(f.reach_after_slide) * kWordScale;
+  return {(1 - slide) * after_slow + slide * after_slide,
+          static_cast<double>(f.miss_reach[0]) * kWordScale};
+}
+
+// The most steps j of c from x (x itself included) that stay in [lo, hi):
+// 0 when x is outside, every step when c is 0.
+double StepsWithin(float x, float c, float lo, float hi) {
+  if (!(x >= lo && x < hi)) return 0;
+  if (c == 0) return std::numeric_limits<double>::infinity();
+  const double from = x;
+  const double step = c;
+  const double edge = c > 0 ? static_cast<double>(hi) : static_cast<double>(lo);
+  if (!std::isfinite(edge)) return std::numeric_limits<double>::infinity();
+  double j = std::floor((edge - from) / step);
+  const auto inside = [&](double n) {
+    const double v = from + n * step;
+    return v >= lo && v < hi;
+  };
+  while (j > 0 && !inside(j)) j -= 1;
+  while (inside(j + 1)) j += 1;
+  return j;
+}
+
+}  // namespace
+
+double EventPlay::MissesBefore(uint64_t hit, uint64_t u) {
+  // log1p keeps a tiny chance exact where log(1 - p) would lose it.
+  return MissesFrom(hit, std::log1p(-static_cast<double>(hit) * kWordScale), u);
+}
+
+double EventPlay::MissesFrom(uint64_t hit, double log_miss, uint64_t u) {
+  if (hit >= kWordRange) return 0;
+  if (hit == 0) return std::numeric_limits<double>::infinity();
+  const double v = static_cast<double>(u + 1) * kWordScale;  // (0, 1]
+  return std::floor(std::log(v) / log_miss) + 0.0;
+}
+
+uint64_t EventPlay::Binomial(uint64_t n, double p, uint64_t u) {
+  if (n == 0 || !(p > 0)) return 0;
+  if (p >= 1) return n;
+  // From the nearer end, so that the first term stays in range and the
+  // search is short; the word mirrored, so the count still rises with it.
+  if (p > 0.5) return n - Binomial(n, 1 - p, kWordRange - 1 - u);
+  if (n > kBinomialPiece) throw std::invalid_argument("too many trials for one word");
+  return BinomialFrom(std::pow(1 - p, static_cast<double>(n)), n, p / (1 - p),
+                      static_cast<double>(u) * kWordScale);
+}
+
+void EventPlay::PlayDay() {
+  Yugi& y = sim_.yugi;
+  const float day = y.nichime;
+  // The misses before the next jackpot, drawn for the mode in force; the law
+  // is memoryless, so they are drawn again whenever the mode changes.
+  double left = -1;
+  int16_t drawn_for = 0;
+  while (y.nichime == day) {
+    if (left < 0 || y.kakuhen != drawn_for) {
+      const PremiseCutoffs& c = sim_.Derived().cutoffs;
+      const bool cr_kakuhen = y.kakuhen == 1 && sim_.genkinki == kCrVersion;
+      const uint64_t hit = cr_kakuhen ? c.kakuhen_hi - c.kakuhen_lo : c.normal_hi - c.normal_lo;
+      const std::size_t mode = cr_kakuhen ? 1 : 0;
+      if (hit != hit_[mode]) {
+        hit_[mode] = hit;
+        log_miss_[mode] = std::log1p(-static_cast<double>(hit) * kWordScale);
+      }
+      left = MissesFrom(hit, log_miss_[mode], Word());
+      drawn_for = y.kakuhen;
+    }
+    if (left == 0) {
+      sim_.DrawJackpotByCutoffs();
+      sim_.Settle();
+      left = -1;
+      continue;
+    }
+    const uint64_t k = QuietMisses(left);
+    if (k == 0) {
+      // Something may happen at this miss: the engine settles it.
+      sim_.DrawMissByCutoffs();
+      sim_.Settle();
+      left -= 1;
+    } else {
+      BookMisses(k);
+      left -= static_cast<double>(k);
+    }
+  }
+}
+
+uint64_t EventPlay::Below(uint64_t n) {
+  // The cast truncates, which for a value not below 0 is the floor.
+  const auto at =
+      static_cast<uint64_t>(static_cast<double>(Word()) * kWordScale * static_cast<double>(n));
+  return std::min(at, n - 1);
+}
+
+void EventPlay::ChooseSubset(uint64_t n, uint64_t count, std::vector<uint8_t>& chosen) {
+  // Floyd's: each subset of `count` of 1..n equally likely, `count` words.
+  chosen.assign(n + 1, 0);
+  for (uint64_t j = n - count + 1; j <= n; ++j) {
+    const uint64_t t = 1 + Below(j);
+    chosen[chosen[t] != 0 ? j : t] = 1;
+  }
+}
+
+EventPlay::Crossing EventPlay::FindCrossing(uint64_t k, uint64_t reaches, uint64_t short_reaches,
+                                            double plain, double room) {
+  // Given how many reaches of each kind fall among the k misses, every
+  // arrangement of them is equally likely.
+  ChooseSubset(k, reaches, at_reach_);
+  // Whether the i-th reach (from 1) is of kind 1.
+  ChooseSubset(reaches, short_reaches, short_);
+  double extra = 0;  // the reaches' seconds beyond a plain miss's so far
+  // The first miss j whose clock passes, were all from here plain.
+  const auto first_passing = [&] {
+    double j = std::max(std::floor((room - extra) / plain) + 1, 1.0);
+    while (j * plain + extra <= room) j += 1;
+    while (j > 1 && (j - 1) * plain + extra > room) j -= 1;
+    return j;
+  };
+  uint64_t reach = 0;
+  uint64_t from = 1;  // the first miss not yet passed
+  // The reaches in order, found by a byte search that skips the plain misses.
+  const auto marks_end = at_reach_.end();
+  for (auto mark = std::find(at_reach_.begin() + 1, marks_end, 1); mark != marks_end;
+       mark = std::find(mark + 1, marks_end, 1)) {
+    const auto at = static_cast<uint64_t>(mark - at_reach_.begin());
+    // Plain misses from `from` to at - 1: the first whose clock passes.
+    const double j = first_passing();
+    if (j >= static_cast<double>(from) && j < static_cast<double>(at)) {
+      return {static_cast<uint64_t>(j), j * plain + extra};
+    }
+    ++reach;
+    extra += (short_[reach] != 0 ? 12 : 20) - plain;
+    if (static_cast<double>(at) * plain + extra > room) {
+      return {at, static_cast<double>(at) * plain + extra};
+    }
+    from = at + 1;
+  }
+  const double j = std::max(first_passing(), static_cast<double>(from));
+  return {static_cast<uint64_t>(j), j * plain + extra};
+}
+
+uint64_t EventPlay::QuietMisses(double left) {
+  const Yugi& y = sim_.yugi;
+  const auto& q = sim_.Derived();
+  const bool free = y.kakuhen == 1;  // 確変 or 時短: 4 s, no reach, no cost
+  if (!free && q.costs_overflow) return 0;
+
+  // The day's end. In 確変 and 時短 no miss may take the clock past it; in
+  // normal mode the misses' reaches decide, so BookMisses finds the one that
+  // does, if any. Either way the clock stays whole and exact.
+  const double end = q.day_seconds;
+  const double now = y.keikabyou;
+  if (!(end < kExactFloat) || !(now >= 0) || now != std::floor(now)) return 0;
+  if (!free && !(q.seconds < kExactFloat)) return 0;
+  double k = left;
+  if (free) {
+    k = std::floor((end - now) / 4);
+    while (k > 0 && now + k * 4 > end) k -= 1;
+    k = std::min(k, left);
+  } else {
+    k = std::min(k, std::floor((kExactFloat - end) / 20));
+  }
+  if (!(k >= 1)) return 0;
+  // The counters stay whole floats.
+  if (!(y.sokaitensu + k < kExactFloat) || !(y.hamarisu + k < kExactFloat)) return 0;
+
+  if (free) {
+    // A 時短 ends at the miss that brings hamarisu to jitan.
+    if (sim_.genkinki == kCashMachine) {
+      k = std::min(k, static_cast<double>(y.jitan) - y.hamarisu - 1);
+    }
+    return k >= 1 ? static_cast<uint64_t>(k) : 0;
+  }
+
+  // The cost: all in balls while some are left after the miss, or all in
+  // yen. The engine's give-up limit tells, for the input that moves, the
+  // range over which a miss neither gives up nor needs the balance's range
+  // checked; the first miss to leave it is the engine's to settle.
+  const float m = y.mochidamasu;
+  const float t = y.toushigaku;
+  const bool by_yen = !(m > 0);
+  const Simulation::GiveUpLimit& g = GiveUpLimitNow(by_yen);
+  if (by_yen) {
+    k = std::min(k, StepsWithin(t, q.yen, g.quiet_from, g.quiet_to));
+    if (!(k >= 1) || !ExactSteps(t, q.yen, k)) return 0;
+  } else {
+    // Balls left after every miss: the one that takes the last is an event.
+    const float lowest = std::max(g.quiet_from, std::numeric_limits<float>::denorm_min());
+    k = std::min(k, StepsWithin(m, -q.balls, lowest, g.quiet_to));
+    if (!(k >= 1) || !ExactSteps(m, -q.balls, k)) return 0;
+  }
+  return static_cast<uint64_t>(k);
+}
+
+const Simulation::GiveUpLimit& EventPlay::GiveUpLimitNow(bool by_yen) {
+  const Yugi& y = sim_.yugi;
+  Simulation::GiveUpLimit& g = sim_.give_up_;
+  // The limit holds while the yen received and the input that stays put are
+  // what it was found for, bit for bit.
+  const uint64_t key = uint64_t{std::bit_cast<uint32_t>(y.kankingaku)} << 32 |
+                       std::bit_cast<uint32_t>(by_yen ? y.mochidamasu : y.toushigaku);
+  const auto mode = by_yen ? Simulation::GiveUpLimit::kByYen : Simulation::GiveUpLimit::kByBalls;
+  if (g.mode != mode || g.key != key) sim_.FindGiveUpLimit(by_yen);
+  return g;
+}
+
+void EventPlay::BookMisses(uint64_t k) {
+  Yugi& y = sim_.yugi;
+  const auto& q = sim_.Derived();
+  double n = static_cast<double>(k);
+  const double booked = n;
+  bool ends = false;
+  y.atari = 0;
+  y.egara = 0;
+  y.reach = 0;
+  y.suberi = 0;
+  // Every sum below is of whole or evenly stepped floats that QuietMisses
+  // has checked to stay exact, so it is what k single additions give.
+  y.sokaitensu = static_cast<float>(y.sokaitensu + n);
+  if (y.kakuhen == 1) {
+    y.kakuhenkaitensu = static_cast<float>(y.kakuhenkaitensu + n);
+    y.keikabyou = static_cast<float>(y.keikabyou + 4 * n);
+  } else {
+    y.kaitensu = static_cast<float>(y.kaitensu + n);
+    static const MissReachChances chances = MissReaches();
+    static const FixedBinomial reach(chances.reach);
+    static const FixedBinomial short_reach(chances.short_reach);
+    uint64_t reaches = 0;
+    uint64_t short_reaches = 0;
+    for (uint64_t done = 0; done < k; done += kBinomialPiece) {
+      reaches += reach(std::min(kBinomialPiece, k - done), Word());
+    }
+    for (uint64_t done = 0; done < reaches; done += kBinomialPiece) {
+      short_reaches += short_reach(std::min(kBinomialPiece, reaches - done), Word());
+    }
+    const double plain = q.seconds;
+    double seconds = n * plain + static_cast<double>(short_reaches) * (12 - plain) +
+                     static_cast<double>(reaches - short_reaches) * (20 - plain);
+    // The day ends within these misses: at the first whose clock passes the
+    // end, which depends on where the reaches fall among them.
+    ends = y.keikabyou + seconds > q.day_seconds;
+    if (ends) {
+      const Crossing c =
+          FindCrossing(k, reaches, short_reaches, plain, q.day_seconds - y.keikabyou);
+      k = c.misses;
+      n = static_cast<double>(k);
+      seconds = c.seconds;
+      y.sokaitensu = static_cast<float>(y.sokaitensu - booked + n);
+      y.kaitensu = static_cast<float>(y.kaitensu - booked + n);
+    }
+    y.keikabyou = static_cast<float>(y.keikabyou + seconds);
+    if (y.mochidamasu > 0) {
+      y.mochidamasu = static_cast<float>(y.mochidamasu - n * q.balls);
+      sim_.paid_spins_.balls += static_cast<uint32_t>(k);
+    } else {
+      y.toushigaku = static_cast<float>(y.toushigaku + n * q.yen);
+      sim_.paid_spins_.yen += static_cast<uint32_t>(k);
+    }
+  }
+  y.hamarisu = static_cast<float>(y.hamarisu + n);
+  if (y.hamarisu >= y.maxhamari) y.maxhamari = y.hamarisu;
+  if (ends) {
+    sim_.SettleToday();
+    sim_.EndDay();
+  }
+}
+
+}  // namespace pokomaru

@@ -275,7 +275,7 @@ void RunBorder(const Options& options, const Premises& premises, nlohmann::order
   nlohmann::ordered_json summary;
   summary["closed_form"] = closed;
   summary["simulated"] = sim;
-  writer.End(nullptr);
+  writer.End(&summary);
   WriteSummary(io.summary, run, summary);
 }
 

@@ -18,6 +18,10 @@ using batch::Spread;
 constexpr auto kPlayerTable =
     HeadingsOf(batch::kPlayerColumns, std::array<Column, 2>{{{"player", 0}, {"seed", 0}}});
 
+// The table's widths after the player's number and seed, which are sized to
+// the run; they fit a long run's totals with commas.
+constexpr std::array<std::size_t, batch::kPlayerColumns.size()> kPlayerWidths = {12, 8, 8, 10, 8};
+
 constexpr std::array<Column, 2 + kPercentiles.size()> kBandColumns = {{
     {"day", 6},
     {"mean", 12},
@@ -84,18 +88,22 @@ nlohmann::ordered_json PlayersSummary(std::span<const double> balances,
   return summary;
 }
 
-PlayerWriter::PlayerWriter(std::ostream& out, OutputFormat format)
-    : writer_(out, format, "players", kPlayerTable) {}
+PlayerWriter::PlayerWriter(std::ostream& out, OutputFormat format, uint64_t players,
+                           uint64_t last_seed)
+    : headings_(kPlayerTable), writer_(out, format, "players", headings_) {
+  headings_[0].width = std::max<std::size_t>(6, std::to_string(players).size());
+  headings_[1].width = std::max<std::size_t>(4, std::to_string(last_seed).size());
+  for (std::size_t i = 0; i < kPlayerWidths.size(); ++i) headings_[2 + i].width = kPlayerWidths[i];
+}
 
 void PlayerWriter::Begin(const nlohmann::ordered_json& run) {
-  if (writer_.format() != OutputFormat::kTable) writer_.Begin(run);
+  writer_.Begin(run);
 }
 
 void PlayerWriter::Player(uint64_t index, uint64_t seed, const batch::PlayerResult& r) {
-  if (writer_.format() == OutputFormat::kTable) return;  // the table summarises only
   std::array<Cell, kPlayerTable.size()> cells;
   cells[0] = Cell::Count(index);
-  cells[1] = Cell::Count(seed);
+  cells[1] = Cell::Key(seed);
   FillCells(r, batch::kPlayerColumns, cells.data() + 2);
   writer_.Row(cells);
 }
@@ -108,8 +116,9 @@ void PlayerWriter::End(std::span<const double> balances, std::span<const double>
     }
     return;
   }
+  writer_.End(nullptr);
   const std::vector<Row> rows = SpreadRows(batch::SpreadOf(balances), batch::SpreadOf(per_hour));
-  std::string text = AlignLeft("players", kLabelWidth) +
+  std::string text = "\n" + AlignLeft("players", kLabelWidth) +
                      AlignRight(std::to_string(balances.size()), kFigureWidth) + "\n\n" +
                      AlignLeft("", kLabelWidth) + AlignRight("balance", kFigureWidth) +
                      AlignRight("時給", kFigureWidth) + '\n';

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -16,11 +17,12 @@ namespace pokomaru::cli {
 nlohmann::ordered_json PlayersSummary(std::span<const double> balances,
                                       std::span<const double> per_hour);
 
-// One record per player (csv, jsonl, json), then in the JSON document the
-// summary; the table shows the summary and a histogram of the balances.
+// One record per player, then in the JSON document the summary; the table
+// follows its records with the summary and a histogram of the balances.
 class PlayerWriter {
  public:
-  PlayerWriter(std::ostream& out, OutputFormat format);
+  // `players` and `last_seed` size the table's columns.
+  PlayerWriter(std::ostream& out, OutputFormat format, uint64_t players, uint64_t last_seed);
 
   void Begin(const nlohmann::ordered_json& run);
   void Player(uint64_t index, uint64_t seed, const batch::PlayerResult& result);
@@ -28,6 +30,7 @@ class PlayerWriter {
   void End(std::span<const double> balances, std::span<const double> per_hour);
 
  private:
+  std::array<Column, 2 + batch::kPlayerColumns.size()> headings_;
   RecordWriter writer_;
 };
 

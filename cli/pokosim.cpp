@@ -168,7 +168,7 @@ void PlayPlayers(const RunSettings& s, Outputs& outputs) {
   const Options& o = s.options;
   const Environment& env = s.env;
   const batch::PlayersRun run = PlayersRunOf(o, s.premises, s.seed, env);
-  PlayerWriter writer(outputs.main(), o.format);
+  PlayerWriter writer(outputs.main(), o.format, run.players, s.seed + run.players - 1);
   Progress progress(s.err, env.progress, "player", run.players);
   std::vector<double> balances;
   std::vector<double> per_hour;

@@ -28,7 +28,8 @@ nlohmann::ordered_json RunObject(const Options& options, const Premises& premise
   nlohmann::ordered_json run;
   run["program"] = "pokosim";
   run["version"] = kProjectVersion;
-  run["seed"] = seed;
+  // A string: JSON readers that keep numbers as doubles would change it.
+  run["seed"] = std::to_string(seed);
   run["type"] = TypeName(premises.genkinki);
   run["days"] = options.days;
   if (options.players) run["players"] = *options.players;
@@ -42,7 +43,8 @@ nlohmann::ordered_json RunObject(const Options& options, const Premises& premise
       {"kankin", JsonValue(FloatAsDecimal(z.kankin))},
       {"giveup", JsonValue(FloatAsDecimal(z.giveup))},
       {"eigyo", z.eigyo},
-      {"timeservice", z.timeservice},
+      // Unlimited play has no lucky time: the engine plays none.
+      {"timeservice", z.eigyo == 2 ? int16_t{1} : z.timeservice},
       {"hakokisei", z.hakokisei},
   };
   return run;

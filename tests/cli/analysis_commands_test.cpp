@@ -37,7 +37,7 @@ TEST(BorderCommandTest, EveryFigureNamedWithItsClosedFormOrSimulation) {
       {"spins_per_1000yen_balls", true, false},
       {"balance_per_spin", false, true},
       {"balance_per_day", false, true},
-      {"balance_per_hour", false, true},
+      {"per_hour", false, true},
       {"cash_spin_share", false, true},
       {"ahead_share", false, true},
   };

@@ -60,7 +60,8 @@ const Stream kStreams[] = {
     {"jackpots",
      {"--days", std::to_string(kDays)},
      "--jackpots",
-     {"day", "number", "time", "spins", "symbol", "kakuhen"},
+     {"day", "number", "time", "spins", "symbol", "kakuhen", "seconds", "first_hit", "chain",
+      "in_chain", "mode"},
      false},
     {"bands",
      {"--players", std::to_string(kPlayers), "--days", "4"},
@@ -125,7 +126,7 @@ TEST_P(FormatsTest, CsvJsonLinesAndJsonHoldTheSameRecords) {
 
   const json& run = document["run"];
   EXPECT_EQ(run["program"], "pokosim");
-  EXPECT_EQ(run["seed"], kSeed);
+  EXPECT_EQ(run["seed"], std::to_string(kSeed));
   EXPECT_EQ(run["type"], "cr");
   EXPECT_EQ(run["premises"]["kakuhenritu"], 2.17);
   EXPECT_EQ(run["premises"]["hakokisei"], 3);

@@ -96,8 +96,12 @@ class CommandLine {
   struct Result {
     Outcome outcome = Outcome::kRun;
     // kAnswered: the --help or --version text for standard output;
-    // kError: one line naming the option, without the program's name.
+    // kError: a line per fault, each naming its option, without the
+    // program's name.
     std::string text;
+    // kError: whether every option was read all the same, so that the
+    // premises can be checked too and their faults said with the rest.
+    bool options_read = false;
   };
   // The arguments after the program name.
   Result Parse(std::span<const std::string> args);

@@ -270,9 +270,17 @@ std::optional<int> ParseArguments(CommandLine& command_line, std::span<const std
                                   std::ostream& out, std::ostream& err) {
   const CommandLine::Result parsed = command_line.Parse(args);
   switch (parsed.outcome) {
-    case CommandLine::Outcome::kError:
-      err << "pokosim: " << parsed.text << '\n';
+    case CommandLine::Outcome::kError: {
+      // One fault a line, each said as the program's own.
+      std::istringstream lines(parsed.text);
+      for (std::string line; std::getline(lines, line);) err << "pokosim: " << line << '\n';
+      if (parsed.options_read) {
+        for (const std::string& m : CheckPremises(command_line.options()).messages) {
+          err << "pokosim: " << m << '\n';
+        }
+      }
       return kExitUsage;
+    }
     case CommandLine::Outcome::kAnswered:
       out << parsed.text;
       out.flush();

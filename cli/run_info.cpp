@@ -71,6 +71,29 @@ std::string PresetText(const Options& options, const Premises& premises, uint64_
   for (const auto& [key, value] : files) {
     if (!value->empty()) text += std::string(key) + " = " + TomlString(*value) + "\n";
   }
+  if (!options.plot.empty()) {
+    text += "plot = " + TomlString(options.plot) + "\n";
+    text += "plot-size = \"" + std::to_string(options.plot_width) + "x" +
+            std::to_string(options.plot_height) + "\"\n";
+  }
+  // The command last: a section holds every key after it.
+  if (options.command == Command::kBorder) {
+    text += "\n[border]\n";
+    if (options.cash_share)
+      text += "cash-share = \"" + JsonNumberText(*options.cash_share) + "\"\n";
+  } else if (options.command == Command::kSweep) {
+    // Every value in the shortest text that reads back the same double.
+    const auto list = [](const std::vector<double>& values) {
+      std::string out;
+      for (const double v : values) out += (out.empty() ? "" : ",") + JsonNumberText(v);
+      return out;
+    };
+    text += "\n[sweep]\n";
+    if (!options.sweep_kaiten.empty()) text += "kaiten = \"" + list(options.sweep_kaiten) + "\"\n";
+    if (!options.sweep_kankin.empty()) text += "kankin = \"" + list(options.sweep_kankin) + "\"\n";
+    text += std::string("plot-value = \"") +
+            (options.plot_value == PlotValue::kPerHour ? "per_hour" : "per_day") + "\"\n";
+  }
   return text;
 }
 

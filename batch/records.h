@@ -101,6 +101,10 @@ struct PlayerResult {
   double per_hour = 0;  // the balance per hour played: the 時給 before the panel rounds it
   double first_hits = 0;
   double jackpots = 0;
+  // The lowest running balance at a day's end, 0 when it never went below
+  // nothing, and the day it was first reached (0 then).
+  double min_balance = 0;
+  double min_day = 0;
   std::vector<double> day_balances;  // the balance to each day's end, when asked for
 
   // The figures, then the day balances: `days_kept` of them, all or none.
@@ -110,12 +114,14 @@ struct PlayerResult {
 };
 
 // The players' records have no table of their own: only a summary is shown.
-inline constexpr std::array<Column<PlayerResult>, 5> kPlayerColumns = {{
+inline constexpr std::array<Column<PlayerResult>, 7> kPlayerColumns = {{
     {"balance", 0, &PlayerResult::balance},
     {"hours", 0, &PlayerResult::hours, Precision::kTenths},
     {"per_hour", 0, &PlayerResult::per_hour, Precision::kExact},
     {"first_hits", 0, &PlayerResult::first_hits},
     {"jackpots", 0, &PlayerResult::jackpots},
+    {"min_balance", 0, &PlayerResult::min_balance},
+    {"min_day", 0, &PlayerResult::min_day},
 }};
 
 inline std::size_t PlayerResult::PackedSize(std::size_t days_kept) {

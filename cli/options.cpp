@@ -147,6 +147,7 @@ struct CommandLine::Bound {
   std::string plot_value;
   std::string cash_share;
   CLI::Option* cash_share_option = nullptr;
+  std::string bankroll;
 
   void AddPremiseOptions(CLI::App& app);
   void AddRunOptions(CLI::App& app);
@@ -253,6 +254,7 @@ std::string Conflict(const Options& o) {
   if (o.history && o.players) {
     return ("--history shows one player's days and cannot go with --players");
   }
+  if (o.bankroll && !o.players) return "--bankroll needs --players";
   if (o.history && o.format != OutputFormat::kTable) {
     return (
         "--history is display text for the table format; --jackpots FILE writes the "
@@ -341,6 +343,11 @@ void CommandLine::Bound::AddRunOptions(CLI::App& app) {
                  "output is the same for any number")
       ->type_name("T")
       ->check(WholeNumberIn(1, kMaxThreads))
+      ->group(run);
+  app.add_option("--bankroll", b.bankroll,
+                 "with --players: the yen each player brings; the summary adds the risk of ruin, "
+                 "the share of players whose running balance went below -YEN")
+      ->type_name("YEN")
       ->group(run);
 }
 
@@ -476,6 +483,13 @@ std::string CommandLine::Bound::ReadTexts(Options& o) const {
        }) {
     add(message);
   }
+  add(read("--bankroll", b.bankroll, [&](const std::string& t) {
+    const double yen = ParseList(t).at(0);
+    if (t.find(',') != std::string::npos || !(yen >= 0)) {
+      throw std::invalid_argument("'" + t + "' is not a sum of yen, 0 or more");
+    }
+    o.bankroll = yen;
+  }));
   // Given empty is still given, and not a share.
   if (b.cash_share_option->count() > 0) {
     try {

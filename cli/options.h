@@ -77,6 +77,9 @@ struct Options {
   // sweep: the values of each swept premise; empty where it is not swept.
   std::vector<double> sweep_kaiten;
   std::vector<double> sweep_kankin;
+  // --players: the yen a player brings; the summary adds the share of
+  // players whose running balance went below its negative, the ruin.
+  std::optional<double> bankroll;
   // border: the share of paid spins paid in yen for border_mixed, 0 to 1.
   std::optional<double> cash_share;
 };

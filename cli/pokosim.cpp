@@ -170,10 +170,11 @@ void PlayPlayers(const RunSettings& s, Outputs& outputs) {
   const batch::PlayersRun run = PlayersRunOf(o, s.premises, s.seed, env);
   PlayerWriter writer(outputs.main(), o.format, run.players, s.seed + run.players - 1);
   Progress progress(s.err, env.progress, "player", run.players);
-  std::vector<double> balances;
-  std::vector<double> per_hour;
-  balances.reserve(run.players);
-  per_hour.reserve(run.players);
+  PlayerFigures figures;
+  figures.bankroll = o.bankroll;
+  figures.balances.reserve(run.players);
+  figures.per_hour.reserve(run.players);
+  figures.min_balances.reserve(run.players);
   // Day-major, so that each day's band is one run of memory.
   std::vector<double> bands(run.day_balances ? run.players * run.days : 0);
 
@@ -188,8 +189,9 @@ void PlayPlayers(const RunSettings& s, Outputs& outputs) {
       run,
       [&](uint64_t index, const batch::PlayerResult& r) {
         writer.Player(index, s.seed + index, r);
-        balances.push_back(r.balance);
-        per_hour.push_back(r.per_hour);
+        figures.balances.push_back(r.balance);
+        figures.per_hour.push_back(r.per_hour);
+        figures.min_balances.push_back(r.min_balance);
         for (std::size_t d = 0; d < r.day_balances.size(); ++d) {
           bands[d * run.players + index] = r.day_balances[d];
         }
@@ -197,8 +199,8 @@ void PlayPlayers(const RunSettings& s, Outputs& outputs) {
       control);
   StopIfInterrupted(env);
   progress.Finish();
-  writer.End(balances, per_hour);
-  WriteSummary(outputs.summary(), s.run, PlayersSummary(balances, per_hour));
+  writer.End(figures);
+  WriteSummary(outputs.summary(), s.run, PlayersSummary(figures));
   if (!o.plot.empty()) DrawPlayers(s, run.players, bands);
   if (OutputFile* file = outputs.bands()) {
     RecordWriter band_writer = BandWriter(file->stream(), o.format);

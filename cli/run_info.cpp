@@ -33,6 +33,7 @@ nlohmann::ordered_json RunObject(const Options& options, const Premises& premise
   run["type"] = TypeName(premises.genkinki);
   run["days"] = options.days;
   if (options.players) run["players"] = *options.players;
+  if (options.bankroll) run["bankroll"] = JsonValue(*options.bankroll);
   run["premises"] = {
       {"kakuritu", JsonValue(FloatAsDecimal(z.kakuritu))},
       {"dedama", JsonValue(FloatAsDecimal(z.dedama))},
@@ -62,6 +63,7 @@ std::string PresetText(const Options& options, const Premises& premises, uint64_
   text += "seed = \"" + std::to_string(seed) + "\"\n";
   if (options.players) text += "players = " + std::to_string(*options.players) + "\n";
   if (options.threads) text += "threads = " + std::to_string(*options.threads) + "\n";
+  if (options.bankroll) text += "bankroll = \"" + JsonNumberText(*options.bankroll) + "\"\n";
   text += "format = " + TomlString(FormatName(options.format)) + "\n";
   if (options.history) text += "history = true\n";
   const std::pair<const char*, const std::string*> files[] = {{"output", &options.output},

@@ -3,6 +3,7 @@
 // rows in the table, and refusals that say what is accepted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
 #include <string>
@@ -169,6 +170,74 @@ TEST(RunObject, StatesThePremisesAsTheEnginePlaysThem) {
   const json plain = ParseJson(Pokosim(without).out);
   EXPECT_EQ(played["run"]["premises"]["timeservice"], 1);
   EXPECT_EQ(played, plain);
+}
+
+// Each player's lowest running balance, recomputed from its days played
+// alone; the bankroll percentiles and the risk of ruin recomputed from them.
+TEST(Bankroll, IsTheLowestRunningBalanceAndRuinItsShareBelowTheBankroll) {
+  constexpr uint64_t kPlayers = 12;
+  constexpr uint64_t kDays = 8;
+  constexpr double kBankroll = 30000;
+  const json document =
+      ParseJson(Pokosim({"-p", std::to_string(kPlayers), "-d", std::to_string(kDays), "-s", "21",
+                         "--kaiten", "18", "--bankroll", "30000", "-f", "json"})
+                    .out);
+  const json& players = document["players"];
+  ASSERT_EQ(players.size(), kPlayers);
+  std::vector<double> needs;
+  double ruined = 0;
+  for (uint64_t p = 0; p < kPlayers; ++p) {
+    const CsvTable days = ReadCsv(Pokosim({"-s", std::to_string(21 + p), "-d",
+                                           std::to_string(kDays), "--kaiten", "18", "-f", "csv"})
+                                      .out);
+    double running = 0;
+    double lowest = 0;
+    double lowest_day = 0;
+    for (std::size_t d = 0; d < kDays; ++d) {
+      running += days.At(d, "balance");
+      if (running < lowest) {
+        lowest = running;
+        lowest_day = static_cast<double>(d + 1);
+      }
+    }
+    EXPECT_EQ(players[p]["min_balance"].get<double>(), lowest) << "player " << p;
+    EXPECT_EQ(players[p]["min_day"].get<double>(), lowest_day) << "player " << p;
+    needs.push_back(-lowest);
+    if (lowest < -kBankroll) ruined += 1;
+  }
+  std::sort(needs.begin(), needs.end());
+  const json& summary = document["summary"];
+  EXPECT_EQ(document["run"]["bankroll"], 30000);
+  // R's type 7 over 12 values: p50 halfway between the 6th and 7th,
+  // p90 at rank 9.9, p95 at 10.45, p99 at 10.89 (from 0).
+  const auto at = [&](double rank) {
+    const auto i = static_cast<std::size_t>(rank);
+    return needs[i] +
+           (rank - static_cast<double>(i)) * (needs[std::min(i + 1, needs.size() - 1)] - needs[i]);
+  };
+  EXPECT_DOUBLE_EQ(summary["bankroll"]["p50"].get<double>(), at(5.5));
+  EXPECT_NEAR(summary["bankroll"]["p90"].get<double>(), at(9.9), 1e-6);
+  EXPECT_NEAR(summary["bankroll"]["p95"].get<double>(), at(10.45), 1e-6);
+  EXPECT_NEAR(summary["bankroll"]["p99"].get<double>(), at(10.89), 1e-6);
+  EXPECT_GT(ruined, 0);  // the fixture shows a ruin
+  EXPECT_DOUBLE_EQ(summary["ruin"].get<double>(), ruined / kPlayers);
+  // Wilson's interval of the share.
+  const double n = kPlayers, share = ruined / n, z = 1.959963984540054;
+  const double centre = (share + z * z / (2 * n)) / (1 + z * z / n);
+  const double half =
+      z / (1 + z * z / n) * std::sqrt(share * (1 - share) / n + z * z / (4 * n * n));
+  EXPECT_NEAR(summary["ruin_lo"].get<double>(), centre - half, 1e-9);
+  EXPECT_NEAR(summary["ruin_hi"].get<double>(), centre + half, 1e-9);
+}
+
+TEST(Bankroll, IsRefusedWithoutPlayersOrBelowZero) {
+  for (const Args& args : {Args{"--bankroll", "1000"}, Args{"-p", "2", "--bankroll", "-5"},
+                           Args{"-p", "2", "--bankroll", "x"}}) {
+    const RunOutput r = Pokosim(args);
+    EXPECT_EQ(r.status, 2) << args[1];
+    EXPECT_NE(r.err.find("--bankroll"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+  }
 }
 
 }  // namespace

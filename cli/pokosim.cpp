@@ -156,6 +156,7 @@ void DrawPlayers(const RunSettings& s, uint64_t players, std::span<double> bands
                           FormatFigure(static_cast<double>(players)) + "人×" +
                               FormatFigure(static_cast<double>(o.days)) + "日  seed " +
                               std::to_string(s.seed));
+  chart.bankroll = o.bankroll;
   for (uint64_t d = 0; d < o.days; ++d) {
     const batch::Spread sp = batch::SpreadOfInPlace(bands.subspan(d * players, players));
     chart.bands.push_back({sp.percentiles[0], sp.percentiles[1], sp.percentiles[2],

@@ -31,7 +31,7 @@ std::vector<BorderFigure> BorderFigures(const Zentei& z, const BorderTheory& t,
       {"spins_per_1000yen_balls", t.spins_per_1000yen_balls, std::nullopt},
       {"balance_per_spin", std::nullopt, s.balance_per_spin},
       {"balance_per_day", std::nullopt, s.balance_per_day},
-      {"balance_per_hour", std::nullopt, s.balance_per_hour},
+      {"per_hour", std::nullopt, s.balance_per_hour},
       {"cash_spin_share", std::nullopt, s.cash_spin_share},
       {"ahead_share", std::nullopt, s.ahead_share},
   };

@@ -1,13 +1,24 @@
 #include "batch/player.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/panels.h"
 
 namespace pokomaru::batch {
+namespace {
+
+// The jackpot's own play time, already on the clock when its record is stored.
+constexpr float kJackpotSeconds = 300;
+
+}  // namespace
 
 Player::Player(const Premises& premises, uint64_t seed, Keep keep)
-    : EngineView(false), random_(seed), sim_(random_, *this), keep_(keep) {
+    : EngineView(false),
+      random_(seed),
+      sim_(random_, *this),
+      keep_(keep),
+      cash_machine_(premises.genkinki == kCashMachine) {
   ApplyPremises(premises, sim_);
   // The lines reach RecordStored one by one; nothing reads the table.
   sim_.keep_rireki = false;
@@ -78,22 +89,41 @@ void Player::RecordStored(const RirekiRec& rec) {
   }
   if (keep_.jackpots && rec.line.kind == RirekiLine::kJackpot) {
     // The line is built before the jackpot's own five minutes and shows the
-    // clock as the previous spin left it; the record keeps to the line.
+    // clock as the previous spin left it; the record keeps to the line. The
+    // record is stored once the jackpot is settled: the chain counts it, and
+    // the day end breaks every chain, so a count of 1 is a first hit.
     const RirekiLine& line = rec.line;
+    const Yugi& y = sim_.yugi;
+    const bool first_hit = y.renchansu == 1;
     day_jackpots_.push_back({.day = rec.hi,
                              .number = line.atarisu,
                              .hour = static_cast<int>(line.keikaji) + 9,
                              .minute = static_cast<int>(line.keikafun),
+                             .seconds = rec.byou - kJackpotSeconds,
                              .spins = line.spins,
-                             .egara = line.egara});
+                             .egara = line.egara,
+                             .chain = y.hatsuatarisu,
+                             .in_chain = y.renchansu,
+                             .mode = first_hit       ? DrawMode::kNormal
+                                     : cash_machine_ ? DrawMode::kJitan
+                                                     : DrawMode::kKakuhen});
   }
+}
+
+double HoursPlayed(const Yugi& y) {
+  return std::round(y.nobejikan * 10) / 10;
+}
+
+double PerHour(const Yugi& y) {
+  const double hours = HoursPlayed(y);
+  return hours == 0 ? 0 : y.rshushi / hours;
 }
 
 PlayerResult Player::Result() const {
   const Yugi& y = sim_.yugi;
   return {.balance = y.rshushi,
           .hours = y.nobejikan,
-          .per_hour = CumulativePanelFigures(y).per_hour,
+          .per_hour = PerHour(y),
           .first_hits = y.rhatsuatarisu,
           .jackpots = y.ratarisu,
           .day_balances = {}};

@@ -68,10 +68,17 @@ class Player final : public EngineView {
   Simulation sim_;
   std::unique_ptr<EventPlay> events_;  // under the event method
   Keep keep_;
+  bool cash_machine_ = false;
   bool day_closed_ = false;
   DayRecord day_{};
   std::vector<std::string> day_history_;
   std::vector<JackpotRecord> day_jackpots_;
 };
+
+// The hours played to date, summed in tenths, without the noise a binary
+// figure carries them with.
+double HoursPlayed(const Yugi& y);
+// The balance per hour played: the 時給 before the panel rounds it.
+double PerHour(const Yugi& y);
 
 }  // namespace pokomaru::batch

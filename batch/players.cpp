@@ -30,12 +30,19 @@ class PlayerJob {
     if (days_left_ == 0) return Done(tally);
     if (!player_->Spin()) return false;
     tally.Add(0, static_cast<uint64_t>(player_->day().spins));
-    if (keep_balances_) balances_.push_back(player_->yugi().rshushi);
+    const double balance = player_->yugi().rshushi;
+    if (balance < min_balance_) {
+      min_balance_ = balance;
+      min_day_ = player_->day().day;
+    }
+    if (keep_balances_) balances_.push_back(balance);
     return --days_left_ == 0 && Done(tally);
   }
 
   PlayerResult Finish() {
     PlayerResult result = player_->Result();
+    result.min_balance = min_balance_;
+    result.min_day = min_day_;
     result.day_balances = std::move(balances_);
     return result;
   }
@@ -50,6 +57,8 @@ class PlayerJob {
   uint64_t days_left_;
   bool keep_balances_;
   std::vector<double> balances_;
+  double min_balance_ = 0;
+  double min_day_ = 0;
 };
 
 }  // namespace

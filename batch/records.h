@@ -8,8 +8,9 @@
 
 namespace pokomaru::batch {
 
-// How a figure is written: whole, or to tenths (hours summed in tenths).
-enum class Precision { kWhole, kTenths };
+// How a figure is written: whole, to tenths (hours summed in tenths), or as
+// it is (a ratio).
+enum class Precision { kWhole, kTenths, kExact };
 
 // One figure of a record: its name in every format, its width in the table
 // and where the record holds it. A record's table of these is the one list
@@ -74,23 +75,36 @@ inline constexpr std::array<Column<DayRecord>, 14> kDayColumns = {{
 static_assert(sizeof(DayRecord) == kDayColumns.size() * sizeof(double),
               "every figure of a day has its column");
 
-// One jackpot as its history line shows it, as data.
+// The play a jackpot was drawn in: a first hit is drawn in normal mode, the
+// rest of its chain in 確変 (CR) or 時短 (cash machine).
+enum class DrawMode { kNormal, kKakuhen, kJitan };
+
+// One jackpot as its history line shows it, as data, with its place in the
+// day's chains.
 struct JackpotRecord {
   float day = 0;
   float number = 0;  // in the day, from 1
   int hour = 0;      // the clock the history line shows
   int minute = 0;
-  float spins = 0;  // since the previous jackpot, or the day's start
+  float seconds = 0;  // that clock in seconds since 9:00, as a day's end_time
+  float spins = 0;    // since the previous jackpot, or the day's start
   int egara = 0;
+  float chain = 0;     // the day's first hits to this one: its chain's number
+  float in_chain = 0;  // its place in the chain, 1 for the first hit
+  DrawMode mode = DrawMode::kNormal;
 };
 
 // What a player's whole run comes to.
 struct PlayerResult {
   double balance = 0;   // rshushi
   double hours = 0;     // nobejikan
-  double per_hour = 0;  // the cumulative panel's 時給
+  double per_hour = 0;  // the balance per hour played: the 時給 before the panel rounds it
   double first_hits = 0;
   double jackpots = 0;
+  // The lowest running balance at a day's end, 0 when it never went below
+  // nothing, and the day it was first reached (0 then).
+  double min_balance = 0;
+  double min_day = 0;
   std::vector<double> day_balances;  // the balance to each day's end, when asked for
 
   // The figures, then the day balances: `days_kept` of them, all or none.
@@ -100,12 +114,14 @@ struct PlayerResult {
 };
 
 // The players' records have no table of their own: only a summary is shown.
-inline constexpr std::array<Column<PlayerResult>, 5> kPlayerColumns = {{
+inline constexpr std::array<Column<PlayerResult>, 7> kPlayerColumns = {{
     {"balance", 0, &PlayerResult::balance},
     {"hours", 0, &PlayerResult::hours, Precision::kTenths},
-    {"per_hour", 0, &PlayerResult::per_hour},
+    {"per_hour", 0, &PlayerResult::per_hour, Precision::kExact},
     {"first_hits", 0, &PlayerResult::first_hits},
     {"jackpots", 0, &PlayerResult::jackpots},
+    {"min_balance", 0, &PlayerResult::min_balance},
+    {"min_day", 0, &PlayerResult::min_day},
 }};
 
 inline std::size_t PlayerResult::PackedSize(std::size_t days_kept) {

@@ -58,7 +58,7 @@ Spread SpreadOfInPlace(std::span<double> values) {
     s.ci95_low = s.mean - half;
     s.ci95_high = s.mean + half;
   } else {
-    s.se = s.ci95_low = s.ci95_high = std::numeric_limits<double>::quiet_NaN();
+    s.sd = s.se = s.ci95_low = s.ci95_high = std::numeric_limits<double>::quiet_NaN();
   }
   // A total order, so that a value that is not a number cannot break the sort.
   std::sort(values.begin(), values.end(),

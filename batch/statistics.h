@@ -16,9 +16,10 @@ inline constexpr std::array<int, 5> kPercentiles = {5, 25, 50, 75, 95};
 // How one figure is spread over the players.
 struct Spread {
   double mean = 0;
-  double sd = 0;  // sample standard deviation; 0 for a single player
+  double sd = 0;  // sample standard deviation
   // Standard error of the mean and its two-sided 95 % confidence interval
-  // from Student's t; not a number for a single player.
+  // from Student's t. None of the four is a number for a single player: one
+  // value says nothing of the spread.
   double se = 0;
   double ci95_low = 0;
   double ci95_high = 0;

@@ -36,9 +36,13 @@ constexpr std::array<Column, 5> kBorderColumns = {{
     {"simulated_hi", 13},
 }};
 
-constexpr std::array<Column, 8> kPointColumns = {{
+constexpr std::array<Column, 12> kPointColumns = {{
     {"kaiten", 7},
     {"kankin", 7},
+    {"yen_per_spin", 12},
+    {"balls_per_spin", 14},
+    {"effective_kaiten_cash", 21},
+    {"effective_kaiten_balls", 22},
     {"balance_per_day", 16},
     {"balance_per_day_lo", 19},
     {"balance_per_day_hi", 19},
@@ -104,6 +108,16 @@ bool NothingToWrite(const AnalysisOutputs& io) {
   return Interrupted(io) || !io.writes;
 }
 
+// What a spin really costs, as the spins per 1000 yen it amounts to: the
+// engine rounds the yen and the balls of a spin, so the day balance is a
+// step function of kaiten.
+double EffectiveKaitenCash(const analysis::BorderTheory& t) {
+  return 1000 / t.yen_per_spin;
+}
+double EffectiveKaitenBalls(const analysis::BorderTheory& t) {
+  return 250 / t.balls_per_spin;
+}
+
 struct Point {
   Premises premises;
   double kaiten = 0;
@@ -152,9 +166,14 @@ std::vector<batch::DayEstimates> WritePoints(RecordWriter& writer, const std::ve
     const batch::DayEstimates e = batch::Estimate(sums[i]);
     estimates.push_back(e);
     const Zentei& z = points[i].premises.zentei;
+    const analysis::BorderTheory theory = analysis::ClosedForm(points[i].premises.genkinki, z);
     const std::array<Cell, kPointColumns.size()> cells = {
         Premise(z.kaiten, format),
         Premise(z.kankin, format),
+        Figure(theory.yen_per_spin, format),
+        Figure(theory.balls_per_spin, format),
+        Figure(EffectiveKaitenCash(theory), format),
+        Figure(EffectiveKaitenBalls(theory), format),
         Yen(e.balance_per_day.value, format),
         Yen(e.balance_per_day.lo, format),
         Yen(e.balance_per_day.hi, format),
@@ -208,6 +227,34 @@ SweepBorders FindBorders(const Options& options, const Premises& premises,
     }
     // The border is the day balance's, whatever the chart draws.
     curve.border = analysis::FindZeroCrossing(curve.x, per_day);
+    // The rate a spin really costs in the mix of yen and balls played, at 4
+    // yen a ball: points that cost the same play the same days, so the
+    // crossing over this rate is where the balance really changes sign.
+    std::vector<std::pair<double, batch::Interval>> effective_points;
+    std::optional<std::pair<double, double>> step;
+    if (along_kaiten) {
+      for (std::size_t i = first; i < first + per_line; ++i) {
+        const analysis::BorderTheory t =
+            analysis::ClosedForm(premises.genkinki, points[i].premises.zentei);
+        const double cash = estimates[i].cash_spin_share.value;
+        effective_points.push_back(
+            {1000 / (cash * t.yen_per_spin + (1 - cash) * 4 * t.balls_per_spin),
+             estimates[i].balance_per_day});
+        const double v = estimates[i].balance_per_day.value;
+        if (!step && i > first && (estimates[i - 1].balance_per_day.value < 0) != (v < 0)) {
+          step = std::pair{points[i - 1].kaiten, points[i].kaiten};
+        }
+      }
+      std::stable_sort(effective_points.begin(), effective_points.end(),
+                       [](const auto& a, const auto& b) { return a.first < b.first; });
+    }
+    std::vector<double> effective_x;
+    std::vector<batch::Interval> effective_y;
+    for (const auto& [x, y] : effective_points) {
+      if (!effective_x.empty() && x == effective_x.back()) continue;
+      effective_x.push_back(x);
+      effective_y.push_back(y);
+    }
     // The closed-form borders for the chart: along kaiten where they lie;
     // along kankin the cash border is the rate at which it meets this kaiten.
     const analysis::BorderTheory theory =
@@ -222,6 +269,11 @@ SweepBorders FindBorders(const Options& options, const Premises& premises,
     if (along_kaiten && options.sweep_kankin.size() > 1) {
       curve.label = "換金" + PremiseText(fixed) + "円";
     }
+    // Effective rates rise with kaiten, but not strictly: a single one has no
+    // crossing.
+    const analysis::ZeroCrossing effective =
+        effective_x.size() > 1 ? analysis::FindZeroCrossing(effective_x, effective_y)
+                               : analysis::ZeroCrossing{};
     nlohmann::ordered_json b;
     b["along"] = along_kaiten ? "kaiten" : "kankin";
     b[along_kaiten ? "kankin" : "kaiten"] = JsonValue(fixed);
@@ -229,11 +281,26 @@ SweepBorders FindBorders(const Options& options, const Premises& premises,
     b["border"] = opt(curve.border.value);
     b["border_lo"] = opt(curve.border.lo);
     b["border_hi"] = opt(curve.border.hi);
+    if (along_kaiten) {
+      b["border_effective"] = opt(effective.value);
+      b["border_effective_lo"] = opt(effective.lo);
+      b["border_effective_hi"] = opt(effective.hi);
+      b["step_lo"] = step ? JsonValue(step->first) : nullptr;
+      b["step_hi"] = step ? JsonValue(step->second) : nullptr;
+    }
     borders.json.push_back(b);
 
     borders.text += "border along " + std::string(along_kaiten ? "kaiten" : "kankin") + " at " +
                     (along_kaiten ? "kankin " : "kaiten ") + PremiseText(fixed) + ": " +
                     BorderText(curve.border);
+    if (effective.value) {
+      borders.text +=
+          "  effective, at what a spin costs in the mix played: " + BorderText(effective);
+    }
+    if (step) {
+      borders.text += "  the sign changes between kaiten " + PremiseText(step->first) + " and " +
+                      PremiseText(step->second) + "\n";
+    }
     borders.curves.push_back(std::move(curve));
   }
   return borders;
@@ -286,7 +353,7 @@ void RunBorder(const Options& options, const Premises& premises, nlohmann::order
   nlohmann::ordered_json summary;
   summary["closed_form"] = closed;
   summary["simulated"] = sim;
-  writer.End(nullptr);
+  writer.End(&summary);
   WriteSummary(io.summary, run, summary);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "batch/player.h"
 #include "cli/text_format.h"
 #include "engine/numbers.h"
 #include "engine/panels.h"
@@ -13,14 +14,31 @@ namespace {
 
 constexpr auto kDayTable = HeadingsOf(batch::kDayColumns);
 
-constexpr std::array<Column, 6> kJackpotTable = {{
+constexpr std::array<Column, 11> kJackpotTable = {{
     {"day", 6},
     {"number", 6},
     {"time", 5},
     {"spins", 6},
     {"symbol", 6},
     {"kakuhen", 7},
+    {"seconds", 7},
+    {"first_hit", 9},
+    {"chain", 5},
+    {"in_chain", 8},
+    {"mode", 6},
 }};
+
+std::string ModeName(batch::DrawMode mode) {
+  switch (mode) {
+    case batch::DrawMode::kNormal:
+      return "normal";
+    case batch::DrawMode::kKakuhen:
+      return "確変";
+    case batch::DrawMode::kJitan:
+      return "時短";
+  }
+  return {};
+}
 
 constexpr std::size_t kHistoryIndent = 8;
 constexpr std::size_t kCaptionWidth = 14;
@@ -39,14 +57,13 @@ std::string SymbolName(int egara) {
 }  // namespace
 
 nlohmann::ordered_json TotalsObject(const Yugi& y) {
-  const CumulativeFigures figures = CumulativePanelFigures(y);
+  CumulativeFigures figures = CumulativePanelFigures(y);
+  // The panel rounds its two ratios to whole numbers; the data keeps them.
+  figures.spins_per_first_hit = y.rhatsuatarisu == 0 ? 0 : y.rkaitensu / y.rhatsuatarisu;
+  figures.hours = batch::HoursPlayed(y);
+  figures.per_hour = batch::PerHour(y);
   nlohmann::ordered_json totals;
-  for (const CumulativeColumn& c : kCumulativeColumns) {
-    // Hours are summed in tenths; the panel rounds them to whole hours.
-    const double x = figures.*c.figure;
-    totals[c.key] =
-        JsonValue(c.figure == &CumulativeFigures::hours ? std::round(x * 10) / 10 : std::round(x));
-  }
+  for (const CumulativeColumn& c : kCumulativeColumns) totals[c.key] = JsonValue(figures.*c.figure);
   return totals;
 }
 
@@ -87,9 +104,18 @@ JackpotWriter::JackpotWriter(std::ostream& out, OutputFormat format)
 void JackpotWriter::Jackpot(const batch::JackpotRecord& j) {
   char time[16];
   std::snprintf(time, sizeof time, "%02d:%02d", j.hour, j.minute);
-  const std::array<Cell, 6> cells = {
-      Cell::Whole(j.day),   Cell::Whole(j.number),           Cell::Text(time),
-      Cell::Whole(j.spins), Cell::Text(SymbolName(j.egara)), Cell::Flag(IsKakuhenEgara(j.egara)),
+  const std::array<Cell, kJackpotTable.size()> cells = {
+      Cell::Whole(j.day),
+      Cell::Whole(j.number),
+      Cell::Text(time),
+      Cell::Whole(j.spins),
+      Cell::Text(SymbolName(j.egara)),
+      Cell::Flag(IsKakuhenEgara(j.egara)),
+      Cell::Whole(j.seconds),
+      Cell::Flag(j.mode == batch::DrawMode::kNormal),
+      Cell::Whole(j.chain),
+      Cell::Whole(j.in_chain),
+      Cell::Text(ModeName(j.mode)),
   };
   writer_.Row(cells);
 }

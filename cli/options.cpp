@@ -4,13 +4,16 @@
 
 #include <algorithm>
 #include <charconv>
+#include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string_view>
 #include <vector>
 
 #include "cli/plot_options.h"
 #include "cli/preset_file.h"
+#include "cli/preset_toml.h"
 #include "cli/sweep_axes.h"
 #include "generated/project_info.h"
 #include "plot/canvas.h"
@@ -106,7 +109,11 @@ A preset file is TOML with the long option names as keys, for example
   type = "cash"
   kakuritu = "230"
   days = 300
---print-config writes the run's full settings in that form.
+and a [border] or [sweep] section naming the command with its own options:
+  [sweep]
+  kaiten = "20,25,30"
+--print-config writes the run's full settings in that form; every fault of
+the file is reported with its line.
 
 Exit status: 0 done; 1 a write error; 2 bad options, refused premises or an
 error during play; 128 + the signal's number when interrupted.)";
@@ -217,6 +224,7 @@ struct CommandLine::Bound {
   std::string plot_value;
   std::string cash_share;
   CLI::Option* cash_share_option = nullptr;
+  std::string bankroll;
 
   void AddPremiseOptions(CLI::App& app);
   void AddRunOptions(CLI::App& app);
@@ -225,11 +233,24 @@ struct CommandLine::Bound {
   // The options given, into `o`; the texts that need a reading of their own
   // are left to ReadTexts.
   void ReadGiven(Options& o) const;
-  // "--option: message" for a text that does not read; empty when all do.
+  // "--option: message" for each text that does not read, a line each;
+  // empty when all do.
   std::string ReadTexts(Options& o) const;
 };
 
 namespace {
+
+// The lines of a text, without empty ones.
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    if (end > start) lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
 
 // What CLI11 makes of the arguments: nothing for a run, else the answer or
 // the error.
@@ -251,6 +272,13 @@ std::optional<CommandLine::Result> ParseWithCli11(CLI::App& app,
     return CommandLine::Result{Outcome::kAnswered, std::string(e.what()) + "\n"};
   } catch (const CLI::FileError& e) {
     return error("--config: " + std::string(e.what()));
+  } catch (const CLI::ConfigError& e) {
+    // One line per fault of the file.
+    std::string text;
+    for (const std::string& line : Lines(e.what())) {
+      text += (text.empty() ? "" : "\n") + ("--config: TOML " + line);
+    }
+    return error(text);
   } catch (const CLI::ParseError& e) {
     return error(std::string(e.what()) + " (see --help)");
   }
@@ -264,6 +292,25 @@ std::optional<CommandLine::Result> ParseWithCli11(CLI::App& app,
                  " (see --help)");
   }
   return std::nullopt;
+}
+
+// The keys a preset takes: every long option at the top level, and each
+// subcommand's own in its section. What only answers or reads the preset
+// has no key.
+std::map<std::string, std::set<std::string>> PresetKeys(const CLI::App& app) {
+  const std::set<std::string> none = {"help", "help-all", "version", "config", "print-config"};
+  const auto names = [&](const CLI::App& a) {
+    std::set<std::string> keys;
+    for (const CLI::Option* o : a.get_options()) {
+      for (const std::string& name : o->get_lnames()) {
+        if (!none.contains(name)) keys.insert(name);
+      }
+    }
+    return keys;
+  };
+  std::map<std::string, std::set<std::string>> keys = {{"", names(app)}};
+  for (const CLI::App* sub : app.get_subcommands({})) keys[sub->get_name()] = names(*sub);
+  return keys;
 }
 
 // Options that cannot go together, as one line; empty when none clash.
@@ -292,6 +339,7 @@ std::string Conflict(const Options& o) {
   if (o.history && o.players) {
     return ("--history shows one player's days and cannot go with --players");
   }
+  if (o.bankroll && !o.players) return "--bankroll needs --players";
   if (o.history && o.format != OutputFormat::kTable) {
     return (
         "--history is display text for the table format; --jackpots FILE writes the "
@@ -341,7 +389,6 @@ CommandLine::CommandLine()
             return "";
           },
           ""));
-  app.config_formatter(PresetReading(&bound_->preset));
   app.allow_config_extras(CLI::config_extras_mode::error);
   // Reported below, in the order given (CLI11 lists them last first).
   app.allow_extras();
@@ -351,6 +398,8 @@ CommandLine::CommandLine()
   bound_->AddOutputOptions(app, options_);
   bound_->AddSubcommands(app);
   app.require_subcommand(0, 1);
+  app.config_formatter(
+      PresetReading(&bound_->preset, std::make_shared<PresetToml>(PresetKeys(app))));
 }
 
 CommandLine::~CommandLine() = default;
@@ -399,6 +448,11 @@ void CommandLine::Bound::AddRunOptions(CLI::App& app) {
                  "without --history")
       ->type_name("METHOD")
       ->check(OneOf(kMethodNames))
+      ->group(run);
+  app.add_option("--bankroll", b.bankroll,
+                 "with --players: the yen each player brings; the summary adds the risk of ruin, "
+                 "the share of players whose running balance went below -YEN")
+      ->type_name("YEN")
       ->group(run);
 }
 
@@ -451,6 +505,7 @@ void CommandLine::Bound::AddSubcommands(CLI::App& app) {
       "the border and the expected value: the closed form of the premises beside the same "
       "under the full rules, simulated over --days independent days (default 64000)");
   b.border->fallthrough();
+  b.border->configurable();
   b.cash_share_option =
       b.border
           ->add_option("--cash-share", b.cash_share,
@@ -463,6 +518,7 @@ void CommandLine::Bound::AddSubcommands(CLI::App& app) {
       "kaiten and kankin values, and the border where the day balance crosses zero; every "
       "point plays the same --days days (default 64000)");
   b.sweep->fallthrough();
+  b.sweep->configurable();
   b.sweep
       ->add_option("--kaiten", b.sweep_kaiten,
                    "spins per 1000 yen to sweep: A:B:STEP, or one value")
@@ -514,6 +570,10 @@ std::string CommandLine::Bound::ReadTexts(Options& o) const {
     }
     return std::string();
   };
+  std::string messages;
+  const auto add = [&messages](const std::string& message) {
+    if (!message.empty()) messages += (messages.empty() ? "" : "\n") + message;
+  };
   for (const std::string& message : {
            read("--plot-size", b.plot_size,
                 [&](const std::string& t) {
@@ -528,32 +588,40 @@ std::string CommandLine::Bound::ReadTexts(Options& o) const {
            read("--kankin", b.sweep_kankin,
                 [&](const std::string& t) { o.sweep_kankin = ParseList(t); }),
        }) {
-    if (!message.empty()) return message;
+    add(message);
   }
+  add(read("--bankroll", b.bankroll, [&](const std::string& t) {
+    const double yen = ParseList(t).at(0);
+    if (t.find(',') != std::string::npos || !(yen >= 0)) {
+      throw std::invalid_argument("'" + t + "' is not a sum of yen, 0 or more");
+    }
+    o.bankroll = yen;
+  }));
   // Given empty is still given, and not a share.
   if (b.cash_share_option->count() > 0) {
     try {
       o.cash_share = ParseShare(b.cash_share);
     } catch (const std::invalid_argument& e) {
-      return "--cash-share: " + std::string(e.what());
+      add("--cash-share: " + std::string(e.what()));
     }
   }
   if (!o.plot.empty()) {
     try {
       plot::FormatOf(o.plot);
     } catch (const std::invalid_argument& e) {
-      return "--plot: " + std::string(e.what());
+      add("--plot: " + std::string(e.what()));
     }
   }
-  return {};
+  return messages;
 }
 
 CommandLine::Result CommandLine::Parse(std::span<const std::string> args) {
   if (std::optional<Result> answer = ParseWithCli11(*app_, args)) return *answer;
   bound_->ReadGiven(options_);
-  for (const std::string& message : {bound_->ReadTexts(options_), Conflict(options_)}) {
-    if (!message.empty()) return {Outcome::kError, message};
-  }
+  // A clash is judged only on texts that read.
+  std::string message = bound_->ReadTexts(options_);
+  if (message.empty()) message = Conflict(options_);
+  if (!message.empty()) return {Outcome::kError, message, true};
   return {};
 }
 

@@ -80,6 +80,9 @@ struct Options {
   // sweep: the values of each swept premise; empty where it is not swept.
   std::vector<double> sweep_kaiten;
   std::vector<double> sweep_kankin;
+  // --players: the yen a player brings; the summary adds the share of
+  // players whose running balance went below its negative, the ruin.
+  std::optional<double> bankroll;
   // border: the share of paid spins paid in yen for border_mixed, 0 to 1.
   std::optional<double> cash_share;
 };
@@ -99,8 +102,12 @@ class CommandLine {
   struct Result {
     Outcome outcome = Outcome::kRun;
     // kAnswered: the --help or --version text for standard output;
-    // kError: one line naming the option, without the program's name.
+    // kError: a line per fault, each naming its option, without the
+    // program's name.
     std::string text;
+    // kError: whether every option was read all the same, so that the
+    // premises can be checked too and their faults said with the rest.
+    bool options_read = false;
   };
   // The arguments after the program name.
   Result Parse(std::span<const std::string> args);

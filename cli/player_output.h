@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
 #include <span>
+#include <vector>
 
 #include "batch/records.h"
 #include "cli/options.h"
@@ -11,23 +14,36 @@
 
 namespace pokomaru::cli {
 
-// The players' summary: how the total balance and the 時給 are spread, and
-// the share of players ahead. Takes the players' figures in any order.
-nlohmann::ordered_json PlayersSummary(std::span<const double> balances,
-                                      std::span<const double> per_hour);
+// What the players' summary is made of, a figure per player in any order.
+struct PlayerFigures {
+  std::vector<double> balances;
+  std::vector<double> per_hour;
+  std::vector<double> min_balances;
+  std::optional<double> bankroll;  // yen each player brings, when asked
+};
 
-// One record per player (csv, jsonl, json), then in the JSON document the
-// summary; the table shows the summary and a histogram of the balances.
+// The bankroll percentiles the summary gives.
+inline constexpr std::array<int, 4> kBankrollPercentiles = {50, 90, 95, 99};
+
+// The players' summary: how the total balance and the 時給 are spread, the
+// share of players ahead, the bankroll a player needs never to run out (the
+// lowest running balance, negated) at the usual percentiles, and with a
+// bankroll the risk of ruin with its 95 % interval.
+nlohmann::ordered_json PlayersSummary(const PlayerFigures& figures);
+
+// One record per player, then in the JSON document the summary; the table
+// follows its records with the summary and a histogram of the balances.
 class PlayerWriter {
  public:
-  PlayerWriter(std::ostream& out, OutputFormat format);
+  // `players` and `last_seed` size the table's columns.
+  PlayerWriter(std::ostream& out, OutputFormat format, uint64_t players, uint64_t last_seed);
 
   void Begin(const nlohmann::ordered_json& run);
   void Player(uint64_t index, uint64_t seed, const batch::PlayerResult& result);
-  // The players' total balances and 時給, in player order.
-  void End(std::span<const double> balances, std::span<const double> per_hour);
+  void End(const PlayerFigures& figures);
 
  private:
+  std::array<Column, 2 + batch::kPlayerColumns.size()> headings_;
   RecordWriter writer_;
 };
 

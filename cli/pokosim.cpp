@@ -175,6 +175,7 @@ void DrawPlayers(const RunSettings& s, uint64_t players, std::span<double> bands
                           FormatFigure(static_cast<double>(players)) + "人×" +
                               FormatFigure(static_cast<double>(o.days)) + "日  seed " +
                               std::to_string(s.seed));
+  chart.bankroll = o.bankroll;
   for (uint64_t d = 0; d < o.days; ++d) {
     const batch::Spread sp = batch::SpreadOfInPlace(bands.subspan(d * players, players));
     chart.bands.push_back({sp.percentiles[0], sp.percentiles[1], sp.percentiles[2],
@@ -189,12 +190,13 @@ void PlayPlayers(const RunSettings& s, Outputs& outputs) {
   const Options& o = s.options;
   const Environment& env = s.env;
   const batch::PlayersRun run = PlayersRunOf(o, s.premises, s.seed, env);
-  PlayerWriter writer(outputs.main(), o.format);
+  PlayerWriter writer(outputs.main(), o.format, run.players, s.seed + run.players - 1);
   Progress progress(s.err, env.progress, "player", run.players);
-  std::vector<double> balances;
-  std::vector<double> per_hour;
-  balances.reserve(run.players);
-  per_hour.reserve(run.players);
+  PlayerFigures figures;
+  figures.bankroll = o.bankroll;
+  figures.balances.reserve(run.players);
+  figures.per_hour.reserve(run.players);
+  figures.min_balances.reserve(run.players);
   // Day-major, so that each day's band is one run of memory.
   std::vector<double> bands(run.day_balances ? run.players * run.days : 0);
 
@@ -209,8 +211,9 @@ void PlayPlayers(const RunSettings& s, Outputs& outputs) {
       run,
       [&](uint64_t index, const batch::PlayerResult& r) {
         writer.Player(index, s.seed + index, r);
-        balances.push_back(r.balance);
-        per_hour.push_back(r.per_hour);
+        figures.balances.push_back(r.balance);
+        figures.per_hour.push_back(r.per_hour);
+        figures.min_balances.push_back(r.min_balance);
         for (std::size_t d = 0; d < r.day_balances.size(); ++d) {
           bands[d * run.players + index] = r.day_balances[d];
         }
@@ -218,8 +221,8 @@ void PlayPlayers(const RunSettings& s, Outputs& outputs) {
       control);
   StopIfInterrupted(env);
   progress.Finish();
-  writer.End(balances, per_hour);
-  WriteSummary(outputs.summary(), s.run, PlayersSummary(balances, per_hour));
+  writer.End(figures);
+  WriteSummary(outputs.summary(), s.run, PlayersSummary(figures));
   if (!o.plot.empty()) DrawPlayers(s, run.players, bands, *outputs.plot());
   if (OutputFile* file = outputs.bands()) {
     RecordWriter band_writer = BandWriter(file->stream(), o.format);
@@ -295,9 +298,17 @@ std::optional<int> ParseArguments(CommandLine& command_line, std::span<const std
   // A signal while the preset was read: nothing has started.
   if (command_line.preset_interrupted()) return kExitSignalBase + env.interrupted->load();
   switch (parsed.outcome) {
-    case CommandLine::Outcome::kError:
-      err << "pokosim: " << parsed.text << '\n';
+    case CommandLine::Outcome::kError: {
+      // One fault a line, each said as the program's own.
+      std::istringstream lines(parsed.text);
+      for (std::string line; std::getline(lines, line);) err << "pokosim: " << line << '\n';
+      if (parsed.options_read) {
+        for (const std::string& m : CheckPremises(command_line.options()).messages) {
+          err << "pokosim: " << m << '\n';
+        }
+      }
       return kExitUsage;
+    }
     case CommandLine::Outcome::kAnswered:
       out << parsed.text;
       out.flush();

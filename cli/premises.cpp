@@ -31,6 +31,45 @@ constexpr std::array<ZenteiEntry, kZenteiEntryCount> kCheckOrder = {
     kEntJikan,    kEntGiveup, kEntEigyo,       kEntTimeservice, kEntHakokisei,
 };
 
+// "1 to N, or " the list's texts, without their leading blanks.
+std::string ChoiceRange(std::span<const std::string_view> list) {
+  std::string text = "1 to " + std::to_string(list.size()) + ", or ";
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (i > 0) text += ", ";
+    text += list[i].starts_with(' ') ? list[i].substr(1) : list[i];
+  }
+  return text;
+}
+
+// What the premise check accepts for an entry, for a refusal to name: its
+// own messages say only what is wrong.
+std::string AcceptedRange(ZenteiEntry entry) {
+  switch (entry) {
+    case kEntKakuritu:
+    case kEntKakuhenritu:
+    case kEntKaiten:
+      return "above 0, up to 1000";
+    case kEntDedama:
+      return "above 0, up to 10000";
+    case kEntLimiter:
+    case kEntGiveup:
+      return "above 0, or " + std::string(kMuseigenText);
+    case kEntJikan:
+      return "above 0, up to 14";
+    case kEntKankin:
+      return "above 0, up to 4";
+    case kEntEigyo:
+      return ChoiceRange(kEigyoDialogTexts);
+    case kEntTimeservice:
+      return ChoiceRange(kTimeserviceTexts);
+    case kEntHakokisei:
+      return ChoiceRange(kHakokiseiTexts);
+    case kZenteiEntryCount:
+      break;
+  }
+  return {};
+}
+
 }  // namespace
 
 std::array<std::string, kZenteiEntryCount> PremiseTexts(const Zentei& z) {
@@ -76,12 +115,13 @@ CheckedPremises CheckPremises(const Options& options) {
     for (std::size_t i = 0; i < kZenteiEntryCount; ++i) views[i] = defaults[i];
     views[entry] = texts[entry];
     const std::string option = "--" + std::string(kPremiseOptions[entry]) + ": ";
+    const std::string accepted = " (accepted: " + AcceptedRange(entry) + ")";
     try {
       for (const std::string& m : zenteicheck(views).messages) {
-        checked.messages.push_back(option + m);
+        checked.messages.push_back(option + m + accepted);
       }
     } catch (const RuntimeError& e) {
-      checked.messages.push_back(option + e.description());
+      checked.messages.push_back(option + e.description() + accepted);
     }
   }
   if (!checked.messages.empty()) return checked;

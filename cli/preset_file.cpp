@@ -34,16 +34,22 @@ bool Interrupted(const std::atomic<int>* interrupted) {
   return interrupted != nullptr && interrupted->load(std::memory_order_relaxed) != 0;
 }
 
-class PresetConfig : public CLI::ConfigTOML {
+class PresetConfig : public CLI::Config {
  public:
-  explicit PresetConfig(const std::string* text) : text_(text) {}
+  PresetConfig(const std::string* text, std::shared_ptr<CLI::Config> reading)
+      : text_(text), reading_(std::move(reading)) {}
+  std::string to_config(const CLI::App* app, bool defaults, bool write_description,
+                        std::string prefix) const override {
+    return reading_->to_config(app, defaults, write_description, std::move(prefix));
+  }
   std::vector<CLI::ConfigItem> from_config(std::istream&) const override {
     std::istringstream text(*text_);
-    return CLI::ConfigTOML::from_config(text);
+    return reading_->from_config(text);
   }
 
  private:
   const std::string* text_;
+  std::shared_ptr<CLI::Config> reading_;
 };
 
 }  // namespace
@@ -88,8 +94,9 @@ std::optional<std::string> ReadPresetFile(const std::string& path,
   }
 }
 
-std::shared_ptr<CLI::Config> PresetReading(const std::string* text) {
-  return std::make_shared<PresetConfig>(text);
+std::shared_ptr<CLI::Config> PresetReading(const std::string* text,
+                                           std::shared_ptr<CLI::Config> reading) {
+  return std::make_shared<PresetConfig>(text, std::move(reading));
 }
 
 }  // namespace pokomaru::cli

@@ -26,9 +26,10 @@ inline constexpr std::size_t kMaxPresetLine = 4096;
 std::optional<std::string> ReadPresetFile(const std::string& path,
                                           const std::atomic<int>* interrupted);
 
-// CLI11's TOML reading of `text` (which ReadPresetFile filled) in place of
-// whatever CLI11 read from the file itself, so that the file is read once,
-// and only as ReadPresetFile allows.
-std::shared_ptr<CLI::Config> PresetReading(const std::string* text);
+// `reading` of `text` (which ReadPresetFile filled) in place of whatever
+// CLI11 read from the file itself, so that the file is read once, and only as
+// ReadPresetFile allows.
+std::shared_ptr<CLI::Config> PresetReading(const std::string* text,
+                                           std::shared_ptr<CLI::Config> reading);
 
 }  // namespace pokomaru::cli

@@ -35,6 +35,8 @@ std::string CellText(const Cell& c, OutputFormat format) {
       return table ? FormatFigure(c.number) : WholeText(c.number);
     case Cell::Kind::kCount:
       return std::to_string(c.count);
+    case Cell::Kind::kKey:
+      return table || csv ? std::to_string(c.count) : '"' + std::to_string(c.count) + '"';
     case Cell::Kind::kTenths:
       return FixedText(c.number, 1);
     case Cell::Kind::kReal:
@@ -97,7 +99,7 @@ void RecordWriter::Begin(const nlohmann::ordered_json& run) {
     case OutputFormat::kJsonl:
       return;  // every line carries its keys
   }
-  out_ << line << '\n';
+  header_ = line + '\n';
 }
 
 void RecordWriter::Row(std::span<const Cell> cells) {
@@ -117,11 +119,14 @@ void RecordWriter::Row(std::span<const Cell> cells) {
     }
   }
   if (json) line += '}';
-  out_ << line << '\n';
+  out_ << header_ << line << '\n';
+  header_.clear();
   first_row_ = false;
 }
 
 void RecordWriter::End(const nlohmann::ordered_json* summary) {
+  out_ << header_;
+  header_.clear();
   if (format_ != OutputFormat::kJson) return;
   out_ << ']';
   if (summary) {

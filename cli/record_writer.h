@@ -21,7 +21,7 @@ struct Column {
 
 // One field of a record, formatted by the writer for its format.
 struct Cell {
-  enum class Kind { kWhole, kCount, kTenths, kReal, kText, kFlag };
+  enum class Kind { kWhole, kCount, kKey, kTenths, kReal, kText, kFlag };
   Kind kind = Kind::kWhole;
   double number = 0;
   uint64_t count = 0;
@@ -29,6 +29,9 @@ struct Cell {
 
   static Cell Whole(double x) { return {Kind::kWhole, x, 0, {}}; }
   static Cell Count(uint64_t n) { return {Kind::kCount, 0, n, {}}; }
+  // A 64-bit key such as a seed: a string in JSON, whose readers often keep
+  // numbers as doubles and would lose its last digits.
+  static Cell Key(uint64_t n) { return {Kind::kKey, 0, n, {}}; }
   static Cell Tenths(double x) { return {Kind::kTenths, x, 0, {}}; }
   static Cell Real(double x) { return {Kind::kReal, x, 0, {}}; }
   static Cell Text(std::string s) { return {Kind::kText, 0, 0, std::move(s)}; }
@@ -51,7 +54,17 @@ template <typename Record, std::size_t N>
 void FillCells(const Record& record, const std::array<batch::Column<Record>, N>& table, Cell* out) {
   for (const batch::Column<Record>& c : table) {
     const double x = record.*c.figure;
-    *out++ = c.precision == batch::Precision::kTenths ? Cell::Tenths(x) : Cell::Whole(x);
+    switch (c.precision) {
+      case batch::Precision::kWhole:
+        *out++ = Cell::Whole(x);
+        break;
+      case batch::Precision::kTenths:
+        *out++ = Cell::Tenths(x);
+        break;
+      case batch::Precision::kExact:
+        *out++ = Cell::Real(x);
+        break;
+    }
   }
 }
 
@@ -63,6 +76,8 @@ class RecordWriter {
   RecordWriter(std::ostream& out, OutputFormat format, std::string_view kind,
                std::span<const Column> columns);
 
+  // The header is held back until the first record or the end, so that a
+  // run that fails before its first record writes nothing.
   void Begin(const nlohmann::ordered_json& run);
   void Row(std::span<const Cell> cells);
   // `summary` goes into the JSON document; the other formats leave it out.
@@ -77,6 +92,7 @@ class RecordWriter {
   std::string kind_;
   std::span<const Column> columns_;
   bool first_row_ = true;
+  std::string header_;  // not written yet
 };
 
 // A number as JSON writes it: whole numbers without a point, others in the

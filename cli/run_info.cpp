@@ -28,11 +28,13 @@ nlohmann::ordered_json RunObject(const Options& options, const Premises& premise
   nlohmann::ordered_json run;
   run["program"] = "pokosim";
   run["version"] = kProjectVersion;
-  run["seed"] = seed;
+  // A string: JSON readers that keep numbers as doubles would change it.
+  run["seed"] = std::to_string(seed);
   run["type"] = TypeName(premises.genkinki);
   run["days"] = options.days;
   if (options.players) run["players"] = *options.players;
   run["method"] = batch::MethodName(options.method);
+  if (options.bankroll) run["bankroll"] = JsonValue(*options.bankroll);
   run["premises"] = {
       {"kakuritu", JsonValue(FloatAsDecimal(z.kakuritu))},
       {"dedama", JsonValue(FloatAsDecimal(z.dedama))},
@@ -43,7 +45,8 @@ nlohmann::ordered_json RunObject(const Options& options, const Premises& premise
       {"kankin", JsonValue(FloatAsDecimal(z.kankin))},
       {"giveup", JsonValue(FloatAsDecimal(z.giveup))},
       {"eigyo", z.eigyo},
-      {"timeservice", z.timeservice},
+      // Unlimited play has no lucky time: the engine plays none.
+      {"timeservice", z.eigyo == 2 ? int16_t{1} : z.timeservice},
       {"hakokisei", z.hakokisei},
   };
   return run;
@@ -62,6 +65,7 @@ std::string PresetText(const Options& options, const Premises& premises, uint64_
   if (options.players) text += "players = " + std::to_string(*options.players) + "\n";
   if (options.threads) text += "threads = " + std::to_string(*options.threads) + "\n";
   text += "method = " + TomlString(batch::MethodName(options.method)) + "\n";
+  if (options.bankroll) text += "bankroll = \"" + JsonNumberText(*options.bankroll) + "\"\n";
   text += "format = " + TomlString(FormatName(options.format)) + "\n";
   if (options.history) text += "history = true\n";
   const std::pair<const char*, const std::string*> files[] = {{"output", &options.output},
@@ -70,6 +74,29 @@ std::string PresetText(const Options& options, const Premises& premises, uint64_
                                                               {"bands", &options.bands}};
   for (const auto& [key, value] : files) {
     if (!value->empty()) text += std::string(key) + " = " + TomlString(*value) + "\n";
+  }
+  if (!options.plot.empty()) {
+    text += "plot = " + TomlString(options.plot) + "\n";
+    text += "plot-size = \"" + std::to_string(options.plot_width) + "x" +
+            std::to_string(options.plot_height) + "\"\n";
+  }
+  // The command last: a section holds every key after it.
+  if (options.command == Command::kBorder) {
+    text += "\n[border]\n";
+    if (options.cash_share)
+      text += "cash-share = \"" + JsonNumberText(*options.cash_share) + "\"\n";
+  } else if (options.command == Command::kSweep) {
+    // Every value in the shortest text that reads back the same double.
+    const auto list = [](const std::vector<double>& values) {
+      std::string out;
+      for (const double v : values) out += (out.empty() ? "" : ",") + JsonNumberText(v);
+      return out;
+    };
+    text += "\n[sweep]\n";
+    if (!options.sweep_kaiten.empty()) text += "kaiten = \"" + list(options.sweep_kaiten) + "\"\n";
+    if (!options.sweep_kankin.empty()) text += "kankin = \"" + list(options.sweep_kankin) + "\"\n";
+    text += std::string("plot-value = \"") +
+            (options.plot_value == PlotValue::kPerHour ? "per_hour" : "per_day") + "\"\n";
   }
   return text;
 }

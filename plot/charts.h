@@ -32,6 +32,8 @@ struct Band {
 struct PlayersChart {
   std::string title;
   std::vector<Band> bands;  // day 1 first
+  // The yen a player brings: the line at minus it, below which it is ruined.
+  std::optional<double> bankroll;
 };
 
 // A balance against one premise, with its intervals and zero crossing, and

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "plot/axes.h"
 #include "plot/charts.h"
 #include "plot/frame.h"
 
@@ -11,6 +12,7 @@ const Colour kOuter = Rgb(0x9ecae1, 0.55);
 const Colour kInner = Rgb(0x4292c6, 0.55);
 const Colour kMedian = Rgb(0x08306b);
 const Colour kMean = Rgb(0xd95f02);
+const Colour kRuin = Rgb(0xcb181d);
 
 // The band's two edges as one closed shape, day 0 starting at zero.
 void FillBand(Canvas& canvas, const Axes& axes, const std::vector<Band>& bands, double Band::*lower,
@@ -44,11 +46,30 @@ void Line(Canvas& canvas, const Axes& axes, const std::vector<Band>& bands, doub
   cairo_set_dash(cr, nullptr, 0, 0);
 }
 
-std::vector<LegendEntry> PlayersLegend() {
-  return {{"5〜95%", Swatch::kBox, kOuter},
-          {"25〜75%", Swatch::kBox, Rgb(0x4292c6, 0.75)},
-          {"中央値", Swatch::kLine, kMedian},
-          {"平均", Swatch::kDashed, kMean}};
+std::vector<LegendEntry> PlayersLegend(const PlayersChart& chart) {
+  std::vector<LegendEntry> legend = {{"5〜95%", Swatch::kBox, kOuter},
+                                     {"25〜75%", Swatch::kBox, Rgb(0x4292c6, 0.75)},
+                                     {"中央値", Swatch::kLine, kMedian},
+                                     {"平均", Swatch::kDashed, kMean}};
+  if (chart.bankroll) {
+    legend.push_back(
+        {"資金切れ (−" + TickText(*chart.bankroll, 1) + "円)", Swatch::kDotted, kRuin});
+  }
+  return legend;
+}
+
+// The level below which a player has spent all it brought, across the days.
+void RuinLine(Canvas& canvas, const Axes& axes, double bankroll, double days) {
+  cairo_t* cr = canvas.cr();
+  const double s = canvas.scale();
+  const double dash[] = {2 * s, 3 * s};
+  cairo_set_dash(cr, dash, 2, 0);
+  cairo_set_line_width(cr, 2 * s);
+  cairo_move_to(cr, axes.X(0), axes.Y(-bankroll));
+  cairo_line_to(cr, axes.X(days), axes.Y(-bankroll));
+  canvas.SetColour(kRuin);
+  cairo_stroke(cr);
+  cairo_set_dash(cr, nullptr, 0, 0);
 }
 
 }  // namespace
@@ -59,8 +80,9 @@ Axes Layout(const PlayersChart& chart, Size size) {
     lo = std::min({lo, b.p5, b.mean});
     hi = std::max({hi, b.p95, b.mean});
   }
+  if (chart.bankroll) lo = std::min(lo, -*chart.bankroll);
   const auto days = static_cast<double>(std::max<std::size_t>(chart.bands.size(), 1));
-  return FrameAxes({0, days}, Padded(lo, hi), size, LegendRows(PlayersLegend(), size));
+  return FrameAxes({0, days}, Padded(lo, hi), size, LegendRows(PlayersLegend(chart), size));
 }
 
 void Render(const PlayersChart& chart, Size size, const std::filesystem::path& file) {
@@ -75,9 +97,13 @@ void Render(const PlayersChart& chart, Size size, const std::filesystem::path& f
   FillBand(canvas, axes, chart.bands, &B::p25, &B::p75, kInner);
   Line(canvas, axes, chart.bands, &B::median, kMedian, false);
   Line(canvas, axes, chart.bands, &B::mean, kMean, true);
+  if (chart.bankroll) {
+    RuinLine(canvas, axes, *chart.bankroll,
+             static_cast<double>(std::max<std::size_t>(chart.bands.size(), 1)));
+  }
   cairo_restore(cr);
   DrawFrame(canvas, axes);
-  DrawLegend(canvas, axes, PlayersLegend());
+  DrawLegend(canvas, axes, PlayersLegend(chart));
   canvas.Finish();
 }
 

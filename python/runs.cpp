@@ -203,10 +203,11 @@ Result PlayPlayers(const PremiseArgs& args, const PlayersArgs& p, const batch::C
                 Kind::kCount);
   }
   r.table.Reserve(p.players);
-  std::vector<double> balances;
-  std::vector<double> per_hour;
-  balances.reserve(p.players);
-  per_hour.reserve(p.players);
+  cli::PlayerFigures figures;
+  if (p.bankrolls.size() == 1) figures.bankroll = p.bankrolls.front();
+  figures.balances.reserve(p.players);
+  figures.per_hour.reserve(p.players);
+  figures.min_balances.reserve(p.players);
   // Day-major, so that each day's band is one run of memory.
   std::vector<double> bands(p.bands ? p.players * p.days : 0);
   std::vector<uint64_t> ruined(p.bankrolls.size());
@@ -219,8 +220,9 @@ Result PlayPlayers(const PremiseArgs& args, const PlayersArgs& p, const batch::C
         for (std::size_t i = 0; i < batch::kPlayerColumns.size(); ++i) {
           r.table[2 + i].numbers.push_back(result.*batch::kPlayerColumns[i].figure);
         }
-        balances.push_back(result.balance);
-        per_hour.push_back(result.per_hour);
+        figures.balances.push_back(result.balance);
+        figures.per_hour.push_back(result.per_hour);
+        figures.min_balances.push_back(result.min_balance);
         for (std::size_t b = 0; b < p.bankrolls.size(); ++b) {
           // The first day whose end finds the balance at or below the bankroll.
           const auto& days = result.day_balances;
@@ -238,9 +240,9 @@ Result PlayPlayers(const PremiseArgs& args, const PlayersArgs& p, const batch::C
         }
       },
       control);
-  if (balances.size() < p.players) return r;  // stopped
+  if (figures.balances.size() < p.players) return r;  // stopped
 
-  Json summary = cli::PlayersSummary(balances, per_hour);
+  Json summary = cli::PlayersSummary(figures);
   if (!p.bankrolls.empty()) {
     Json bankrolls = Json::array();
     for (std::size_t b = 0; b < p.bankrolls.size(); ++b) {
@@ -251,7 +253,7 @@ Result PlayPlayers(const PremiseArgs& args, const PlayersArgs& p, const batch::C
           cli::JsonValue(static_cast<double>(ruined[b]) / static_cast<double>(p.players));
       bankrolls.push_back(ruin);
     }
-    summary["bankroll"] = bankrolls;
+    summary["ruined_by_bankroll"] = bankrolls;
   }
   r.summary = Dump(summary);
   if (p.bands) {

@@ -32,7 +32,7 @@ TEST(Spread, MeanDeviationErrorIntervalAndInterpolatedPercentiles) {
 TEST(Spread, OnePlayerIsEveryPercentileAndHasNoInterval) {
   const std::vector<double> one = {-7300};
   const Spread s = SpreadOf(one);
-  EXPECT_EQ(s.sd, 0);
+  EXPECT_TRUE(std::isnan(s.sd));
   EXPECT_TRUE(std::isnan(s.se));
   EXPECT_TRUE(std::isnan(s.ci95_low));
   for (double p : s.percentiles) EXPECT_EQ(p, -7300);

@@ -37,7 +37,7 @@ TEST(BorderCommandTest, EveryFigureNamedWithItsClosedFormOrSimulation) {
       {"spins_per_1000yen_balls", true, false},
       {"balance_per_spin", false, true},
       {"balance_per_day", false, true},
-      {"balance_per_hour", false, true},
+      {"per_hour", false, true},
       {"cash_spin_share", false, true},
       {"ahead_share", false, true},
   };
@@ -183,6 +183,58 @@ TEST(SweepCommandTest, PointsInOrderWithTheBorderInTheSummary) {
   EXPECT_LT(borders[1]["border"].get<double>(), borders[0]["border"].get<double>());
 }
 
+// The engine rounds what a spin costs: 20 spins per 1000 yen cost 50 yen or
+// 13 balls (12.5 rounded), 20.25 cost 49 yen (49.38) or 12 balls (12.35).
+// Points that cost the same play the same days, and the border in those
+// effective terms agrees with the border command's.
+TEST(SweepCommandTest, PointsSayWhatASpinCostsAndTheBorderIsFoundAtTheSteps) {
+  const RunOutput r = Pokosim({"sweep", "--kaiten", "19:22:0.25", "--kankin", "4", "--days", "3000",
+                               "--seed", "2", "-f", "json"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const nlohmann::json doc = ParseJson(r.out);
+  const nlohmann::json& points = doc["points"];
+  ASSERT_EQ(points.size(), 13u);
+  const auto at = [&](double kaiten) -> const nlohmann::json& {
+    for (const nlohmann::json& p : points) {
+      if (p["kaiten"].get<double>() == kaiten) return p;
+    }
+    ADD_FAILURE() << "no point at " << kaiten;
+    return points[0];
+  };
+  struct Cost {
+    double kaiten, yen, balls;
+  };
+  for (const Cost c :
+       {Cost{20, 50, 13}, Cost{20.25, 49, 12}, Cost{20.5, 49, 12}, Cost{22, 45, 11}}) {
+    const nlohmann::json& p = at(c.kaiten);
+    EXPECT_EQ(p["yen_per_spin"].get<double>(), c.yen) << c.kaiten;
+    EXPECT_EQ(p["balls_per_spin"].get<double>(), c.balls) << c.kaiten;
+    EXPECT_DOUBLE_EQ(p["effective_kaiten_cash"].get<double>(), 1000 / c.yen) << c.kaiten;
+    EXPECT_DOUBLE_EQ(p["effective_kaiten_balls"].get<double>(), 250 / c.balls) << c.kaiten;
+  }
+  // Same cost, same days.
+  EXPECT_EQ(at(20.25)["balance_per_day"], at(20.5)["balance_per_day"]);
+
+  const nlohmann::json& b = doc["summary"]["borders"][0];
+  ASSERT_TRUE(b["border_effective"].is_number()) << b;
+  EXPECT_LE(b["border_effective_lo"].get<double>(), b["border_effective"].get<double>());
+  EXPECT_GE(b["border_effective_hi"].get<double>(), b["border_effective"].get<double>());
+  // The sign changes between two neighbouring points, whose balances straddle zero.
+  const double step_lo = b["step_lo"].get<double>(), step_hi = b["step_hi"].get<double>();
+  EXPECT_DOUBLE_EQ(step_hi - step_lo, 0.25);
+  EXPECT_LT(
+      at(step_lo)["balance_per_day"].get<double>() * at(step_hi)["balance_per_day"].get<double>(),
+      0);
+  // Within the border command's interval of its 4-yen border, played over as many days.
+  const CsvTable border = ReadCsv(
+      Pokosim({"border", "--kankin", "4", "--days", "3000", "--seed", "2", "-f", "csv"}).out);
+  std::size_t row = 0;
+  while (row < border.rows.size() && border.Text(row, "figure") != "border_4yen") ++row;
+  ASSERT_LT(row, border.rows.size());
+  EXPECT_LE(b["border_effective_lo"].get<double>(), border.At(row, "simulated_hi"));
+  EXPECT_GE(b["border_effective_hi"].get<double>(), border.At(row, "simulated_lo"));
+}
+
 TEST(SweepCommandTest, SameOutputForAnyThreadCount) {
   const std::vector<std::string> args = {"sweep",  "--kaiten", "20:30:5", "--days", "700",
                                          "--seed", "11",       "-f",      "csv"};
@@ -195,10 +247,11 @@ TEST(SweepCommandTest, SameOutputForAnyThreadCount) {
     if (reference.empty()) reference = r.out + r.err;
     EXPECT_EQ(r.out + r.err, reference) << threads << " threads";
   }
-  EXPECT_EQ(
-      ReadCsv(reference.substr(0, reference.find("border"))).header,
-      (std::vector<std::string>{"kaiten", "kankin", "balance_per_day", "balance_per_day_lo",
-                                "balance_per_day_hi", "per_hour", "per_hour_lo", "per_hour_hi"}));
+  EXPECT_EQ(ReadCsv(reference.substr(0, reference.find("border"))).header,
+            (std::vector<std::string>{"kaiten", "kankin", "yen_per_spin", "balls_per_spin",
+                                      "effective_kaiten_cash", "effective_kaiten_balls",
+                                      "balance_per_day", "balance_per_day_lo", "balance_per_day_hi",
+                                      "per_hour", "per_hour_lo", "per_hour_hi"}));
 }
 
 TEST(PlotOptionTest, EveryRunDrawsItsChartAtTheAskedSize) {

@@ -2,7 +2,9 @@
 // simulation driven directly and read at its day end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -168,7 +170,8 @@ TEST_P(DayRecordsTest, JackpotRecordsRebuildTheirHistoryLines) {
   ASSERT_EQ(r.status, 0) << r.err;
   const auto table = ReadCsv(test::ReadFile(dir / "jackpots.csv"));
   EXPECT_EQ(table.header,
-            (std::vector<std::string>{"day", "number", "time", "spins", "symbol", "kakuhen"}));
+            (std::vector<std::string>{"day", "number", "time", "spins", "symbol", "kakuhen",
+                                      "seconds", "first_hit", "chain", "in_chain", "mode"}));
   const auto jackpots = Jackpots();
   ASSERT_EQ(table.rows.size(), jackpots.size());
   ASSERT_FALSE(jackpots.empty());
@@ -219,7 +222,61 @@ TEST_P(DayRecordsTest, TotalsAreTheCumulativePanel) {
     for (char c : panel[i]) {
       if (c != ',') figure += c;
     }
-    EXPECT_EQ(total[keys[i]].get<double>(), Number(figure)) << keys[i];
+    // The panel rounds its two ratios; the data keeps them as they are.
+    const double x = total[keys[i]].get<double>();
+    EXPECT_EQ(i == 4 || i == 10 ? std::floor(x + 0.5) : x, Number(figure)) << keys[i];
+  }
+  EXPECT_DOUBLE_EQ(total["spins_per_first_hit"].get<double>(), y.rkaitensu / y.rhatsuatarisu);
+  EXPECT_DOUBLE_EQ(total["per_hour"].get<double>(), y.rshushi / total["hours"].get<double>());
+}
+
+// Each jackpot's place in the day's chains, checked against the day records
+// and the chain's own rule: a chain goes on only from a 確変 (時短) symbol.
+TEST_P(DayRecordsTest, JackpotRecordsPlaceEachJackpotInItsChain) {
+  TempDir dir;
+  auto args = Args("csv");
+  args.insert(args.end(), {"--jackpots", dir / "jackpots.csv"});
+  const auto r = Pokosim(args);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto days = ReadCsv(r.out);
+  const auto j = ReadCsv(test::ReadFile(dir / "jackpots.csv"));
+  ASSERT_FALSE(j.rows.empty());
+  const std::string chain_mode = GetParam().genkinki == kCashMachine ? "時短" : "確変";
+  std::vector<double> first_hits(kDays + 1, 0);
+  std::vector<double> longest(kDays + 1, 0);
+  std::vector<double> jackpots(kDays + 1, 0);
+  for (std::size_t i = 0; i < j.rows.size(); ++i) {
+    const auto day = static_cast<std::size_t>(j.At(i, "day"));
+    const bool same_day = i > 0 && j.At(i - 1, "day") == j.At(i, "day");
+    const bool first = j.Text(i, "first_hit") == "true";
+    EXPECT_EQ(j.Text(i, "mode"), first ? "normal" : chain_mode) << "jackpot " << i;
+    EXPECT_EQ(j.At(i, "in_chain") == 1, first) << "jackpot " << i;
+    if (first) {
+      EXPECT_EQ(j.At(i, "chain"), (same_day ? j.At(i - 1, "chain") : 0) + 1) << "jackpot " << i;
+    } else {
+      ASSERT_TRUE(same_day) << "a chain never crosses the day end, jackpot " << i;
+      EXPECT_EQ(j.Text(i - 1, "kakuhen"), "true") << "jackpot " << i;
+      EXPECT_EQ(j.At(i, "chain"), j.At(i - 1, "chain")) << "jackpot " << i;
+      EXPECT_EQ(j.At(i, "in_chain"), j.At(i - 1, "in_chain") + 1) << "jackpot " << i;
+    }
+    // The clock of the spin that hit, as the history line shows it or up to
+    // a minute and a spin later; each jackpot takes five minutes.
+    const std::string& time = j.Text(i, "time");
+    const double shown = (Number(time.substr(0, 2)) - 9) * 3600 + Number(time.substr(3)) * 60;
+    EXPECT_GE(j.At(i, "seconds"), shown) << "jackpot " << i;
+    EXPECT_LT(j.At(i, "seconds"), shown + 120) << "jackpot " << i;
+    if (same_day) {
+      EXPECT_GE(j.At(i, "seconds") - j.At(i - 1, "seconds"), 300) << "jackpot " << i;
+    }
+    EXPECT_LT(j.At(i, "seconds"), days.At(day - 1, "end_time")) << "jackpot " << i;
+    first_hits[day] += first ? 1 : 0;
+    longest[day] = std::max(longest[day], j.At(i, "in_chain"));
+    jackpots[day] += 1;
+  }
+  for (std::size_t d = 1; d <= kDays; ++d) {
+    EXPECT_EQ(first_hits[d], days.At(d - 1, "first_hits")) << "day " << d;
+    EXPECT_EQ(longest[d], days.At(d - 1, "max_renchan")) << "day " << d;
+    EXPECT_EQ(jackpots[d], days.At(d - 1, "jackpots")) << "day " << d;
   }
 }
 

@@ -57,12 +57,14 @@ const Stream kStreams[] = {
     {"players",
      {"--players", std::to_string(kPlayers), "--days", "4"},
      "",
-     {"player", "seed", "balance", "hours", "per_hour", "first_hits", "jackpots"},
+     {"player", "seed", "balance", "hours", "per_hour", "first_hits", "jackpots", "min_balance",
+      "min_day"},
      true},
     {"jackpots",
      {"--days", std::to_string(kDays)},
      "--jackpots",
-     {"day", "number", "time", "spins", "symbol", "kakuhen"},
+     {"day", "number", "time", "spins", "symbol", "kakuhen", "seconds", "first_hit", "chain",
+      "in_chain", "mode"},
      false},
     {"bands",
      {"--players", std::to_string(kPlayers), "--days", "4"},
@@ -127,7 +129,7 @@ TEST_P(FormatsTest, CsvJsonLinesAndJsonHoldTheSameRecords) {
 
   const json& run = document["run"];
   EXPECT_EQ(run["program"], "pokosim");
-  EXPECT_EQ(run["seed"], kSeed);
+  EXPECT_EQ(run["seed"], std::to_string(kSeed));
   EXPECT_EQ(run["type"], "cr");
   EXPECT_EQ(run["premises"]["kakuhenritu"], 2.17);
   EXPECT_EQ(run["premises"]["hakokisei"], 3);

@@ -84,29 +84,43 @@ TEST_P(RefusedPremisesTest, CheckMessagesNameTheirOptionNothingOnStandardOutput)
 INSTANTIATE_TEST_SUITE_P(
     Premises, RefusedPremisesTest,
     testing::Values(
-        Refusal{{"--kakuritu", "0"}, {"pokosim: --kakuritu: 確率入力エラーです。"}},
-        Refusal{{"--kakuritu", "1001", "--dedama", "abc"},
-                {"pokosim: --kakuritu: 確率は１０００分の１以下です。",
-                 "pokosim: --dedama: 出玉入力エラーです。"}},
+        Refusal{{"--kakuritu", "0"},
+                {"pokosim: --kakuritu: 確率入力エラーです。 (accepted: above 0, up to 1000)"}},
+        Refusal{
+            {"--kakuritu", "1001", "--dedama", "abc"},
+            {"pokosim: --kakuritu: 確率は１０００分の１以下です。 (accepted: above 0, up to 1000)",
+             "pokosim: --dedama: 出玉入力エラーです。 (accepted: above 0, up to 10000)"}},
         // The check asks about kankin before playjikan.
         Refusal{
             {"--playjikan", "15", "--kakuhenritu", "-2", "--kaiten", "2000", "--kankin", "4.01"},
-            {"pokosim: --kakuhenritu: 確変率入力エラーです。",
-             "pokosim: --kaiten: 回転率は１０００回以下です。",
-             "pokosim: --kankin: 換金率入力エラーです。",
-             "pokosim: --playjikan: 時間は最高１４時間です。"}},
-        Refusal{{"--type", "cash", "--limiter", "0", "--giveup", "0"},
-                {"pokosim: --limiter: 最高継続回数入力エラーです。",
-                 "pokosim: --giveup: ギブアップ金額入力エラーです。"}},
-        Refusal{{"--eigyo", "9"}, {"pokosim: --eigyo: 営業形態は８形態だけです。"}},
-        Refusal{{"--eigyo", "確変後無制限 "}, {"pokosim: --eigyo: 営業形態は８形態だけです。"}},
+            {"pokosim: --kakuhenritu: 確変率入力エラーです。 (accepted: above 0, up to 1000)",
+             "pokosim: --kaiten: 回転率は１０００回以下です。 (accepted: above 0, up to 1000)",
+             "pokosim: --kankin: 換金率入力エラーです。 (accepted: above 0, up to 4)",
+             "pokosim: --playjikan: 時間は最高１４時間です。 (accepted: above 0, up to 14)"}},
+        Refusal{
+            {"--type", "cash", "--limiter", "0", "--giveup", "0"},
+            {"pokosim: --limiter: 最高継続回数入力エラーです。 (accepted: above 0, or 無制限)",
+             "pokosim: --giveup: ギブアップ金額入力エラーです。 (accepted: above 0, or 無制限)"}},
+        Refusal{{"--eigyo", "9"},
+                {"pokosim: --eigyo: 営業形態は８形態だけです。 (accepted: 1 to 8, or 確変中持玉, "
+                 "オール無制限, 確変後無制限, 3･7無制限, 3･7→4･9交換, 確変→4･9交換, "
+                 "確変→4･6･9交換, 確変→49､37無制限)"}},
+        Refusal{{"--eigyo", "確変後無制限 "},
+                {"pokosim: --eigyo: 営業形態は８形態だけです。 (accepted: 1 to 8, or 確変中持玉, "
+                 "オール無制限, 確変後無制限, 3･7無制限, 3･7→4･9交換, 確変→4･9交換, "
+                 "確変→4･6･9交換, 確変→49､37無制限)"}},
         Refusal{{"--timeservice", "0"},
-                {"pokosim: --timeservice: タイムサービスは４種類だけです。"}},
-        Refusal{{"--hakokisei", "８箱"}, {"pokosim: --hakokisei: ドル箱規制選択エラー"}},
-        Refusal{{"--hakokisei", "  ４箱"}, {"pokosim: --hakokisei: ドル箱規制選択エラー"}},
+                {"pokosim: --timeservice: タイムサービスは４種類だけです。 (accepted: 1 to 4, or "
+                 "なし, 9:00-10:00, 9:00-11:00, 9:00-12:00)"}},
+        Refusal{{"--hakokisei", "８箱"},
+                {"pokosim: --hakokisei: ドル箱規制選択エラー (accepted: 1 to 6, or 規制なし, ３箱, "
+                 "４箱, ５箱, ６箱, ７箱)"}},
+        Refusal{{"--hakokisei", "  ４箱"},
+                {"pokosim: --hakokisei: ドル箱規制選択エラー (accepted: 1 to 6, or 規制なし, ３箱, "
+                 "４箱, ５箱, ６箱, ７箱)"}},
         Refusal{{"--dedama", "1e39", "--kaiten", "1e39"},
-                {"pokosim: --dedama: オーバーフローしました。",
-                 "pokosim: --kaiten: オーバーフローしました。"}}));
+                {"pokosim: --dedama: オーバーフローしました。 (accepted: above 0, up to 10000)",
+                 "pokosim: --kaiten: オーバーフローしました。 (accepted: above 0, up to 1000)"}}));
 
 // Premises the check accepts can still overflow the engine's floats in play.
 TEST(RefusedPremises, OverflowInPlayIsTheOverflowErrorWithStatus2) {

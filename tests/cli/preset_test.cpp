@@ -124,5 +124,99 @@ TEST(Preset, ASignalWhileReadingEndsTheRunBeforePlay) {
   EXPECT_EQ(r.err, "");
 }
 
+// A printed preset replays any command byte for byte: its records, its
+// messages, its summary and its chart.
+TEST(Preset, ReplaysEveryCommandWithItsAxesAndChart) {
+  for (const std::vector<std::string>& command : {
+           std::vector<std::string>{"sweep", "--kaiten", "19:22:0.25", "--kankin", "4",
+                                    "--plot-value", "per_hour", "--plot", "@chart.png",
+                                    "--plot-size", "400x300", "-d", "40", "-f", "csv"},
+           std::vector<std::string>{"sweep", "--kankin", "2.5,3.57", "--kaiten", "25", "-d", "30",
+                                    "-f", "json"},
+           std::vector<std::string>{"border", "--cash-share", "0.25", "-d", "50", "--type", "cash"},
+           std::vector<std::string>{"--players", "4", "-d", "5", "--plot", "@chart.png", "-f",
+                                    "jsonl"},
+       }) {
+    TempDir direct_dir;
+    TempDir preset_dir;
+    const auto in = [](const TempDir& dir, std::vector<std::string> args) {
+      for (std::string& a : args) {
+        if (a.starts_with('@')) a = dir / a.substr(1);
+      }
+      args.insert(args.end(), {"--summary", dir / "summary.json", "-s", "77"});
+      return args;
+    };
+    std::vector<std::string> print = in(preset_dir, command);
+    print.push_back("--print-config");
+    const auto printed = Pokosim(print);
+    ASSERT_EQ(printed.status, 0) << printed.err;
+    Write(preset_dir / "preset.toml", printed.out);
+
+    const auto direct = Pokosim(in(direct_dir, command));
+    const auto replayed = Pokosim({"--config", preset_dir / "preset.toml"});
+    ASSERT_EQ(direct.status, 0) << direct.err;
+    EXPECT_EQ(replayed.status, 0) << replayed.err;
+    EXPECT_EQ(replayed.out, direct.out) << command[0];
+    EXPECT_EQ(replayed.err, direct.err) << command[0];
+    EXPECT_EQ(preset_dir.Files().size(), direct_dir.Files().size() + 1) << command[0];
+    for (const std::string& name : direct_dir.Files()) {
+      EXPECT_EQ(test::ReadFile(preset_dir / name), test::ReadFile(direct_dir / name)) << name;
+    }
+    // The preset names the command, and prints itself back unchanged.
+    EXPECT_EQ(Pokosim({"--config", preset_dir / "preset.toml", "--print-config"}).out, printed.out);
+    // The command given again beside the preset is the same command.
+    if (command[0] == "sweep" || command[0] == "border") {
+      EXPECT_EQ(Pokosim({command[0], "--config", preset_dir / "preset.toml"}).out, direct.out);
+    }
+  }
+}
+
+// The file is read strictly, and all its faults are told at once, each by
+// its line, as TOML.
+TEST(Preset, EveryFaultOfTheFileIsReportedByItsLine) {
+  TempDir dir;
+  Write(dir / "preset.toml",
+        "# a preset\n"
+        "kakuritu = [1, 2]\n"
+        "days = 3\n"
+        "days = 4\n"
+        "dayz = 1\n"
+        "format = csv\n"
+        "\n"
+        "[plot]\n"
+        "[sweep]\n"
+        "kaiten = \"20,30\" # a comment\n"
+        "players = 3\n");
+  const auto r = Pokosim({"--config", dir / "preset.toml"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(Lines(r.err),
+            (std::vector<std::string>{
+                "pokosim: --config: TOML line 2: kakuritu: an array; a preset takes one value a "
+                "key",
+                "pokosim: --config: TOML line 4: key days given twice (first on line 3)",
+                "pokosim: --config: TOML line 5: unknown key dayz",
+                "pokosim: --config: TOML line 6: format: not a TOML value (a text goes in double "
+                "quotes)",
+                "pokosim: --config: TOML line 8: unknown section [plot]; a preset knows [border] "
+                "and [sweep]",
+                "pokosim: --config: TOML line 11: unknown key players in [sweep]",
+            }));
+}
+
+TEST(CommandLine, EveryFaultIsReportedNotOnlyTheFirst) {
+  const auto r = Pokosim({"sweep", "--kaiten", "1:x", "--kankin", "5,y", "--plot", "a.xyz",
+                          "--kakuritu", "0", "--dedama", "-1"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(Lines(r.err),
+            (std::vector<std::string>{
+                "pokosim: --kaiten: '1:x' is not A:B:STEP",
+                "pokosim: --kankin: value: 'y' is not a number",
+                "pokosim: --plot: a plot is written as .png or .svg, not 'a.xyz'",
+                "pokosim: --kakuritu: 確率入力エラーです。 (accepted: above 0, up to 1000)",
+                "pokosim: --dedama: 出玉入力エラーです。 (accepted: above 0, up to 10000)",
+            }));
+}
+
 }  // namespace
 }  // namespace pokomaru::cli

@@ -71,11 +71,11 @@ TEST(Players, EachPlaysAsASinglePlayerWithItsOwnSeed) {
     const uint64_t seed = kHighSeed + i;
     const auto& player = records[i];
     EXPECT_EQ(player["player"], i);
-    EXPECT_EQ(player["seed"], seed);
+    EXPECT_EQ(player["seed"], std::to_string(seed));
 
     const auto alone = Pokosim({"--seed", std::to_string(seed), "--days", "6", "--format", "json"});
     const auto total = ParseJson(alone.out)["summary"];
-    EXPECT_EQ(ParseJson(alone.out)["run"]["seed"], seed);
+    EXPECT_EQ(ParseJson(alone.out)["run"]["seed"], std::to_string(seed));
     for (const char* key : {"balance", "hours", "per_hour", "first_hits", "jackpots"}) {
       EXPECT_EQ(player[key].get<double>(), total[key].get<double>())
           << "player " << i << " " << key;

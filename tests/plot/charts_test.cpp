@@ -53,7 +53,7 @@ PlayersChart Players() {
     bands.push_back({-1.6 * spread + 3000 * d, -0.7 * spread + 3000 * d, 2500.0 * d,
                      0.7 * spread + 3000 * d, 1.6 * spread + 3000 * d, 3000.0 * d});
   }
-  return {"ぽこ丸現金機版 テスト", bands};
+  return {"ぽこ丸現金機版 テスト", bands, std::nullopt};
 }
 
 SweepChart Sweep() {
@@ -236,6 +236,36 @@ bool DotAlong(const PngPixels& png, double x, double y, Test test) {
     if (test(png.At(x, y + dy))) return true;
   }
   return false;
+}
+
+// The bankroll's line: red at minus the bankroll across the days, within the
+// axes even when every band stays above it.
+TEST(ChartsTest, TheRuinLineLiesAtMinusTheBankroll) {
+  PlayersChart chart = Players();
+  chart.bankroll = 150000;
+  const Size size{800, 500};
+  const fs::path file = OutDir() / "ruin.png";
+  Render(chart, size, file);
+  const Axes axes = Layout(chart, size);
+  const PngPixels png(file);
+  // Dotted: one of a few pixels along it is red.
+  const auto red_near = [&](double x, double y) {
+    for (int dx = 0; dx < 6; ++dx) {
+      for (int dy = -2; dy <= 2; ++dy) {
+        const Pixel p = png.At(x + dx, y + dy);
+        if (p.r > 150 && p.g < 90 && p.b < 90) return true;
+      }
+    }
+    return false;
+  };
+  for (double day : {0.5, 15.0, 29.0}) {
+    EXPECT_TRUE(red_near(axes.X(day), axes.Y(-150000))) << "day " << day;
+  }
+  EXPECT_FALSE(red_near(axes.X(15), axes.Y(-150000) - 30));
+  chart.bankroll = 5000000;  // far below every band
+  const Axes wide = Layout(chart, size);
+  EXPECT_LE(wide.Y(-5000000), wide.area().bottom());
+  EXPECT_GE(wide.Y(-5000000), wide.area().top);
 }
 
 TEST(ChartsTest, ClosedFormBordersAreLinesWhereTheAxesPutThem) {

@@ -59,7 +59,7 @@ def test_bankroll_marks_the_first_day_at_or_below_it():
         assert ruin.between(0, 6).all()
         assert (several.loc[ruin == 0, "balance"] > -bankroll).all()
         assert {"bankroll": bankroll, "ruined": int((ruin > 0).sum()),
-                "ruined_share": (ruin > 0).mean()} in several.attrs["summary"]["bankroll"]
+                "ruined_share": (ruin > 0).mean()} in several.attrs["summary"]["ruined_by_bankroll"]
     # A larger bankroll lasts at least as long.
     late = several["ruin_day_60000.5"]
     early = several["ruin_day_20000"]

@@ -112,4 +112,5 @@ def test_run_info_is_the_run_object(pokosim):
     assert info["type"] == "cash" and info["premises"]["limiter"] == 8
     assert info["version"] == pokomaru.__version__
     assert "seed" not in info and "days" not in info
-    assert pokomaru.run_info(seed=3, days=9)["seed"] == 3
+    # A string, as pokosim writes it: 64-bit seeds pass what a double holds.
+    assert pokomaru.run_info(seed=3, days=9)["seed"] == "3"

@@ -71,6 +71,21 @@ def test_players_with_bands(pokosim, type, premises):
     assert_same_run(players.attrs, document)
 
 
+def test_players_with_a_bankroll(pokosim):
+    # pokosim's ruin and bankroll percentiles, beside the module's own ruin_day
+    # column and ruined_by_bankroll list.
+    csv, files = pokosim.csv("-s", 11, "-p", 300, "-d", 6, "--bankroll", 20000,
+                             files=["summary"])
+    players = pokomaru.players(seed=11, players=300, days=6, bankroll=20000)
+    assert_same(players.drop(columns="ruin_day"), csv)
+    document = summary_of(files["summary"])
+    summary = dict(players.attrs["summary"])
+    assert len(summary.pop("ruined_by_bankroll")) == 1
+    assert summary == document["summary"]
+    assert 0 < summary["ruin"] < 1
+    assert_same_run(players.attrs, document)
+
+
 @pytest.mark.parametrize("type, premises", PREMISES, ids=IDS)
 def test_border(pokosim, type, premises):
     csv, files = pokosim.csv("border", "-s", 9, "-d", 700, "--cash-share", 0.4,

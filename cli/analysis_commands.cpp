@@ -36,21 +36,6 @@ constexpr std::array<Column, 5> kBorderColumns = {{
     {"simulated_hi", 13},
 }};
 
-constexpr std::array<Column, 12> kPointColumns = {{
-    {"kaiten", 7},
-    {"kankin", 7},
-    {"yen_per_spin", 12},
-    {"balls_per_spin", 14},
-    {"effective_kaiten_cash", 21},
-    {"effective_kaiten_balls", 22},
-    {"balance_per_day", 16},
-    {"balance_per_day_lo", 19},
-    {"balance_per_day_hi", 19},
-    {"per_hour", 9},
-    {"per_hour_lo", 12},
-    {"per_hour_hi", 12},
-}};
-
 // The table shows as many decimals as a figure of that size needs to be read;
 // the data formats carry the full value.
 std::string TableText(double x) {
@@ -118,25 +103,19 @@ double EffectiveKaitenBalls(const analysis::BorderTheory& t) {
   return 250 / t.balls_per_spin;
 }
 
-struct Point {
-  Premises premises;
-  double kaiten = 0;
-  double kankin = 0;
-};
-
 // Every kaiten at every kankin, kankin outermost, each premise set through
 // the premise check like any other. After a signal the rest are the base
 // premises unchecked, so that a spread run's processes still agree on the
 // count; the days then stop before any is played.
-std::vector<Point> SweepPoints(const Options& options, const Premises& base,
-                               const AnalysisOutputs& io) {
+std::vector<SweepPoint> SweepPoints(const Options& options, const Premises& base,
+                                    const AnalysisOutputs& io) {
   const std::vector<double> kaiten = options.sweep_kaiten.empty()
                                          ? std::vector<double>{FloatAsDecimal(base.zentei.kaiten)}
                                          : options.sweep_kaiten;
   const std::vector<double> kankin = options.sweep_kankin.empty()
                                          ? std::vector<double>{FloatAsDecimal(base.zentei.kankin)}
                                          : options.sweep_kankin;
-  std::vector<Point> points;
+  std::vector<SweepPoint> points;
   for (double rate : kankin) {
     for (double spins : kaiten) {
       if (Interrupted(io)) {
@@ -158,30 +137,15 @@ std::vector<Point> SweepPoints(const Options& options, const Premises& base,
 }
 
 // The points' records; their estimates, in point order.
-std::vector<batch::DayEstimates> WritePoints(RecordWriter& writer, const std::vector<Point>& points,
+std::vector<batch::DayEstimates> WritePoints(RecordWriter& writer,
+                                             const std::vector<SweepPoint>& points,
                                              const std::vector<batch::DaySums>& sums,
                                              OutputFormat format) {
   std::vector<batch::DayEstimates> estimates;
   for (std::size_t i = 0; i < points.size(); ++i) {
     const batch::DayEstimates e = batch::Estimate(sums[i]);
     estimates.push_back(e);
-    const Zentei& z = points[i].premises.zentei;
-    const analysis::BorderTheory theory = analysis::ClosedForm(points[i].premises.genkinki, z);
-    const std::array<Cell, kPointColumns.size()> cells = {
-        Premise(z.kaiten, format),
-        Premise(z.kankin, format),
-        Figure(theory.yen_per_spin, format),
-        Figure(theory.balls_per_spin, format),
-        Figure(EffectiveKaitenCash(theory), format),
-        Figure(EffectiveKaitenBalls(theory), format),
-        Yen(e.balance_per_day.value, format),
-        Yen(e.balance_per_day.lo, format),
-        Yen(e.balance_per_day.hi, format),
-        Yen(e.balance_per_hour.value, format),
-        Yen(e.balance_per_hour.lo, format),
-        Yen(e.balance_per_hour.hi, format),
-    };
-    writer.Row(cells);
+    writer.Row(PointCells(points[i], e, format));
   }
   return estimates;
 }
@@ -209,8 +173,8 @@ std::string BorderText(const analysis::ZeroCrossing& border) {
 // The border runs along kaiten when it is swept, one per kankin; else along
 // kankin. A single point has none.
 SweepBorders FindBorders(const Options& options, const Premises& premises,
-                         const std::vector<Point>& points,
-                         const std::vector<batch::DayEstimates>& estimates) {
+                         std::span<const SweepPoint> points,
+                         std::span<const batch::DayEstimates> estimates) {
   SweepBorders borders;
   const bool along_kaiten = options.sweep_kaiten.size() > 1 || options.sweep_kankin.size() <= 1;
   borders.along_kaiten = along_kaiten;
@@ -323,6 +287,33 @@ void DrawSweep(const Options& options, const Premises& premises, std::span<const
 
 }  // namespace
 
+std::array<Cell, kPointColumns.size()> PointCells(const SweepPoint& point,
+                                                  const batch::DayEstimates& e,
+                                                  OutputFormat format) {
+  const Zentei& z = point.premises.zentei;
+  const analysis::BorderTheory theory = analysis::ClosedForm(point.premises.genkinki, z);
+  return {
+      Premise(z.kaiten, format),
+      Premise(z.kankin, format),
+      Figure(theory.yen_per_spin, format),
+      Figure(theory.balls_per_spin, format),
+      Figure(EffectiveKaitenCash(theory), format),
+      Figure(EffectiveKaitenBalls(theory), format),
+      Yen(e.balance_per_day.value, format),
+      Yen(e.balance_per_day.lo, format),
+      Yen(e.balance_per_day.hi, format),
+      Yen(e.balance_per_hour.value, format),
+      Yen(e.balance_per_hour.lo, format),
+      Yen(e.balance_per_hour.hi, format),
+  };
+}
+
+nlohmann::ordered_json SweepBordersJson(const Options& options, const Premises& premises,
+                                        std::span<const SweepPoint> points,
+                                        std::span<const batch::DayEstimates> estimates) {
+  return FindBorders(options, premises, points, estimates).json;
+}
+
 void RunBorder(const Options& options, const Premises& premises, nlohmann::ordered_json run,
                uint64_t seed, AnalysisOutputs& io) {
   run["command"] = "border";
@@ -359,7 +350,7 @@ void RunBorder(const Options& options, const Premises& premises, nlohmann::order
 
 void RunSweep(const Options& options, const Premises& premises, nlohmann::ordered_json run,
               uint64_t seed, AnalysisOutputs& io) {
-  const std::vector<Point> points = SweepPoints(options, premises, io);
+  const std::vector<SweepPoint> points = SweepPoints(options, premises, io);
   run["command"] = "sweep";
   nlohmann::ordered_json axes;
   if (!options.sweep_kaiten.empty()) axes["kaiten"] = options.sweep_kaiten;
@@ -367,7 +358,7 @@ void RunSweep(const Options& options, const Premises& premises, nlohmann::ordere
   run["sweep"] = axes;
 
   std::vector<Zentei> zentei;
-  for (const Point& p : points) zentei.push_back(p.premises.zentei);
+  for (const SweepPoint& p : points) zentei.push_back(p.premises.zentei);
   const std::vector<batch::DaySums> sums =
       PlayPoints(premises.genkinki, zentei, options.days, seed, io);
   if (NothingToWrite(io)) return;

@@ -14,20 +14,6 @@ namespace {
 
 constexpr auto kDayTable = HeadingsOf(batch::kDayColumns);
 
-constexpr std::array<Column, 11> kJackpotTable = {{
-    {"day", 6},
-    {"number", 6},
-    {"time", 5},
-    {"spins", 6},
-    {"symbol", 6},
-    {"kakuhen", 7},
-    {"seconds", 7},
-    {"first_hit", 9},
-    {"chain", 5},
-    {"in_chain", 8},
-    {"mode", 6},
-}};
-
 std::string ModeName(batch::DrawMode mode) {
   switch (mode) {
     case batch::DrawMode::kNormal:
@@ -99,12 +85,12 @@ void DayWriter::End(const Yugi& y) {
 }
 
 JackpotWriter::JackpotWriter(std::ostream& out, OutputFormat format)
-    : writer_(out, format, "jackpots", kJackpotTable) {}
+    : writer_(out, format, "jackpots", kJackpotColumns) {}
 
-void JackpotWriter::Jackpot(const batch::JackpotRecord& j) {
+std::array<Cell, kJackpotColumns.size()> JackpotCells(const batch::JackpotRecord& j) {
   char time[16];
   std::snprintf(time, sizeof time, "%02d:%02d", j.hour, j.minute);
-  const std::array<Cell, kJackpotTable.size()> cells = {
+  return {
       Cell::Whole(j.day),
       Cell::Whole(j.number),
       Cell::Text(time),
@@ -117,7 +103,10 @@ void JackpotWriter::Jackpot(const batch::JackpotRecord& j) {
       Cell::Whole(j.in_chain),
       Cell::Text(ModeName(j.mode)),
   };
-  writer_.Row(cells);
+}
+
+void JackpotWriter::Jackpot(const batch::JackpotRecord& j) {
+  writer_.Row(JackpotCells(j));
 }
 
 }  // namespace pokomaru::cli

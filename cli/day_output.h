@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
@@ -30,6 +31,22 @@ class DayWriter {
   RecordWriter writer_;
   bool history_;
 };
+
+// The jackpot records' columns, and one jackpot's cells in their order.
+inline constexpr std::array<Column, 11> kJackpotColumns = {{
+    {"day", 6},
+    {"number", 6},
+    {"time", 5},
+    {"spins", 6},
+    {"symbol", 6},
+    {"kakuhen", 7},
+    {"seconds", 7},
+    {"first_hit", 9},
+    {"chain", 5},
+    {"in_chain", 8},
+    {"mode", 6},
+}};
+std::array<Cell, kJackpotColumns.size()> JackpotCells(const batch::JackpotRecord& jackpot);
 
 // One record per jackpot.
 class JackpotWriter {

@@ -56,6 +56,49 @@ TableColumn& Table::Add(std::string_view name, TableColumn::Kind kind) {
   return columns_.back();
 }
 
+Table::Table(std::span<const cli::Column> headings) {
+  for (const cli::Column& c : headings) Add(c.name, TableColumn::Kind::kWhole);
+}
+
+void Table::Row(std::span<const cli::Cell> cells) {
+  using CellKind = cli::Cell::Kind;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const cli::Cell& cell = cells[i];
+    TableColumn& c = columns_.at(i);
+    if (empty_) {
+      switch (cell.kind) {
+        case CellKind::kWhole:
+          c.kind = TableColumn::Kind::kWhole;
+          break;
+        case CellKind::kCount:
+        case CellKind::kKey:
+          c.kind = TableColumn::Kind::kCount;
+          break;
+        case CellKind::kTenths:
+          c.kind = TableColumn::Kind::kTenths;
+          break;
+        case CellKind::kReal:
+          c.kind = TableColumn::Kind::kReal;
+          break;
+        case CellKind::kText:
+          c.kind = TableColumn::Kind::kText;
+          break;
+        case CellKind::kFlag:
+          c.kind = TableColumn::Kind::kFlag;
+          break;
+      }
+    }
+    if (c.kind == TableColumn::Kind::kCount) {
+      c.counts.push_back(cell.count);
+    } else if (c.kind == TableColumn::Kind::kText) {
+      c.texts.push_back(cell.text);
+    } else {
+      c.numbers.push_back(cell.number);
+    }
+  }
+  empty_ = false;
+}
+
 void Table::Reserve(std::size_t rows) {
   for (TableColumn& c : columns_) {
     if (c.kind == TableColumn::Kind::kCount) {

@@ -3,10 +3,13 @@
 #include <pybind11/pybind11.h>
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "cli/record_writer.h"
 
 namespace pokomaru::python {
 
@@ -28,11 +31,15 @@ class Table {
  public:
   Table() = default;
   Table(std::initializer_list<std::pair<std::string_view, TableColumn::Kind>> columns);
+  // A writer's columns, each of the kind of its cells in the first row.
+  explicit Table(std::span<const cli::Column> headings);
 
   TableColumn& operator[](std::size_t i) { return columns_[i]; }
   std::size_t size() const { return columns_.size(); }
   void Reserve(std::size_t rows);
   TableColumn& Add(std::string_view name, TableColumn::Kind kind);
+  // A row of the cells a writer is given, one per column.
+  void Row(std::span<const cli::Cell> cells);
 
   // {name: array} in column order, the vectors' storage handed over; texts
   // as lists of str. Needs the GIL.
@@ -40,6 +47,7 @@ class Table {
 
  private:
   std::vector<TableColumn> columns_;
+  bool empty_ = true;
 };
 
 }  // namespace pokomaru::python

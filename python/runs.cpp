@@ -1,29 +1,26 @@
 #include "python/runs.h"
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "analysis/border_figures.h"
 #include "analysis/border_theory.h"
-#include "analysis/sweep.h"
 #include "batch/day_sums.h"
 #include "batch/player.h"
 #include "batch/players.h"
 #include "batch/points.h"
 #include "batch/statistics.h"
+#include "cli/analysis_commands.h"
 #include "cli/day_output.h"
 #include "cli/player_output.h"
 #include "cli/premises.h"
 #include "cli/record_writer.h"
 #include "cli/run_info.h"
 #include "cli/sweep_axes.h"
-#include "engine/symbols.h"
 
 namespace pokomaru::python {
 namespace {
@@ -65,17 +62,15 @@ class Pacer {
 };
 
 Kind KindOf(batch::Precision p) {
-  return p == batch::Precision::kTenths ? Kind::kTenths : Kind::kWhole;
-}
-
-// The symbol as the jackpot records write it: digits as ASCII, names
-// without the history column's leading full-width blank.
-std::string SymbolName(int egara) {
-  if (egara >= 0 && egara <= 9) return std::to_string(egara);
-  const std::string_view text = kEgaraTexts[static_cast<std::size_t>(egara)];
-  constexpr std::string_view kIdeographicSpace = "　";
-  return std::string(text.starts_with(kIdeographicSpace) ? text.substr(kIdeographicSpace.size())
-                                                         : text);
+  switch (p) {
+    case batch::Precision::kTenths:
+      return Kind::kTenths;
+    case batch::Precision::kExact:
+      return Kind::kReal;
+    case batch::Precision::kWhole:
+      break;
+  }
+  return Kind::kWhole;
 }
 
 Json IntervalObject(const batch::Interval& i) {
@@ -139,8 +134,7 @@ Result PlayDays(const PremiseArgs& args, uint64_t seed, uint64_t days, bool jack
   for (const auto& column : batch::kDayColumns) r.table.Add(column.name, KindOf(column.precision));
   r.table.Reserve(std::min<uint64_t>(days, uint64_t{1} << 16));
   if (jackpots) {
-    r.second = Table{{"day", Kind::kWhole},   {"number", Kind::kWhole}, {"time", Kind::kText},
-                     {"spins", Kind::kWhole}, {"symbol", Kind::kText},  {"kakuhen", Kind::kFlag}};
+    r.second = Table(cli::kJackpotColumns);
   }
   batch::Player player(c.premises, seed, {.history = false, .jackpots = jackpots});
   Pacer pacer;
@@ -156,14 +150,7 @@ Result PlayDays(const PremiseArgs& args, uint64_t seed, uint64_t days, bool jack
       r.table[i].numbers.push_back(day.*batch::kDayColumns[i].figure);
     }
     for (const batch::JackpotRecord& j : player.day_jackpots()) {
-      char time[16];
-      std::snprintf(time, sizeof time, "%02d:%02d", j.hour, j.minute);
-      r.second[0].numbers.push_back(j.day);
-      r.second[1].numbers.push_back(j.number);
-      r.second[2].texts.emplace_back(time);
-      r.second[3].numbers.push_back(j.spins);
-      r.second[4].texts.push_back(SymbolName(j.egara));
-      r.second[5].numbers.push_back(IsKakuhenEgara(j.egara) ? 1 : 0);
+      r.second.Row(cli::JackpotCells(j));
     }
   }
   r.summary = Dump(cli::TotalsObject(player.yugi()));
@@ -184,6 +171,8 @@ Result PlayPlayers(const PremiseArgs& args, const PlayersArgs& p, const batch::C
       throw std::invalid_argument("bankroll: yen above 0, not " + cli::JsonNumberText(yen));
     }
   }
+  // pokosim takes one bankroll, which its run object names.
+  if (p.bankrolls.size() == 1) c.options.bankroll = p.bankrolls.front();
   Result r;
   r.run = Dump(RunOf(c, p.seed));
   const batch::PlayersRun run{.premises = c.premises,
@@ -357,8 +346,7 @@ Result Sweep(const PremiseArgs& args, uint64_t seed, uint64_t days, uint64_t thr
       kaiten_axis.empty() ? std::vector<double>{cli::FloatAsDecimal(base.kaiten)} : kaiten_axis;
   const std::vector<double> kankin =
       kankin_axis.empty() ? std::vector<double>{cli::FloatAsDecimal(base.kankin)} : kankin_axis;
-  std::vector<Zentei> points;
-  std::vector<std::pair<double, double>> at;  // kaiten, kankin as given
+  std::vector<cli::SweepPoint> points;
   for (const double rate : kankin) {
     for (const double spins : kaiten) {
       cli::Options o = c.options;
@@ -370,8 +358,7 @@ Result Sweep(const PremiseArgs& args, uint64_t seed, uint64_t days, uint64_t thr
                                     cli::PremiseText(rate) + ": " +
                                     ArgumentMessage(checked.messages.front()));
       }
-      points.push_back(checked.premises.zentei);
-      at.emplace_back(spins, rate);
+      points.push_back({checked.premises, spins, rate});
     }
   }
 
@@ -384,9 +371,11 @@ Result Sweep(const PremiseArgs& args, uint64_t seed, uint64_t days, uint64_t thr
   run["sweep"] = axes;
   r.run = Dump(run);
 
+  std::vector<Zentei> zentei;
+  for (const cli::SweepPoint& point : points) zentei.push_back(point.premises.zentei);
   const std::vector<batch::DaySums> sums =
       batch::SimulatePoints({.genkinki = c.premises.genkinki,
-                             .points = points,
+                             .points = zentei,
                              .days = days,
                              .first_seed = seed,
                              .threads = static_cast<unsigned>(threads)},
@@ -395,57 +384,14 @@ Result Sweep(const PremiseArgs& args, uint64_t seed, uint64_t days, uint64_t thr
     if (s.days < static_cast<double>(days)) return r;  // stopped
   }
 
-  r.table = Table{{"kaiten", Kind::kReal},
-                  {"kankin", Kind::kReal},
-                  {"balance_per_day", Kind::kReal},
-                  {"balance_per_day_lo", Kind::kReal},
-                  {"balance_per_day_hi", Kind::kReal},
-                  {"per_hour", Kind::kReal},
-                  {"per_hour_lo", Kind::kReal},
-                  {"per_hour_hi", Kind::kReal}};
+  r.table = Table(cli::kPointColumns);
   std::vector<batch::DayEstimates> estimates;
   for (std::size_t i = 0; i < points.size(); ++i) {
-    const batch::DayEstimates e = batch::Estimate(sums[i]);
-    estimates.push_back(e);
-    const std::array<double, 8> row = {cli::FloatAsDecimal(points[i].kaiten),
-                                       cli::FloatAsDecimal(points[i].kankin),
-                                       e.balance_per_day.value,
-                                       e.balance_per_day.lo,
-                                       e.balance_per_day.hi,
-                                       e.balance_per_hour.value,
-                                       e.balance_per_hour.lo,
-                                       e.balance_per_hour.hi};
-    for (std::size_t k = 0; k < row.size(); ++k) r.table[k].numbers.push_back(row[k]);
-  }
-
-  // The borders as pokosim's summary holds them: along kaiten when it is
-  // swept, one per kankin; else along kankin.
-  const bool along_kaiten = kaiten_axis.size() > 1 || kankin_axis.size() <= 1;
-  const std::size_t per_line =
-      along_kaiten ? std::max<std::size_t>(kaiten_axis.size(), 1) : points.size();
-  Json borders = Json::array();
-  for (std::size_t first = 0; first < points.size(); first += per_line) {
-    std::vector<double> x;
-    std::vector<batch::Interval> per_day;
-    for (std::size_t i = first; i < first + per_line; ++i) {
-      x.push_back(along_kaiten ? at[i].first : at[i].second);
-      per_day.push_back(estimates[i].balance_per_day);
-    }
-    const analysis::ZeroCrossing border = analysis::FindZeroCrossing(x, per_day);
-    const double fixed = along_kaiten ? at[first].second : at[first].first;
-    const auto opt = [](const std::optional<double>& v) {
-      return v ? cli::JsonValue(*v) : nullptr;
-    };
-    Json b;
-    b["along"] = along_kaiten ? "kaiten" : "kankin";
-    b[along_kaiten ? "kankin" : "kaiten"] = cli::JsonValue(fixed);
-    b["border"] = opt(border.value);
-    b["border_lo"] = opt(border.lo);
-    b["border_hi"] = opt(border.hi);
-    borders.push_back(b);
+    estimates.push_back(batch::Estimate(sums[i]));
+    r.table.Row(cli::PointCells(points[i], estimates.back(), cli::OutputFormat::kCsv));
   }
   Json summary;
-  summary["borders"] = borders;
+  summary["borders"] = cli::SweepBordersJson(c.options, c.premises, points, estimates);
   r.summary = Dump(summary);
   return r;
 }

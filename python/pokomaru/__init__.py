@@ -188,7 +188,8 @@ _PREMISE_DOC = """
 def days(seed=None, days=30, *, type="cr", progress=False, **premises):
     """One player's days, one row a day, as ``pokosim -f csv`` writes them.
 
-    seed: 0 to 2**64 - 1; None takes one at random (``attrs["run"]["seed"]``).
+    seed: 0 to 2**64 - 1; None takes one at random (``attrs["run"]["seed"]``,
+        as pokosim writes it: a text).
     days: 1 to MAX_DAYS.
     progress: a tqdm bar, when tqdm is installed.
 
@@ -207,8 +208,11 @@ def days(seed=None, days=30, *, type="cr", progress=False, **premises):
 def jackpots(seed=None, days=30, *, type="cr", progress=False, **premises):
     """Every jackpot of one player's days, as ``pokosim --jackpots`` writes them.
 
-    Columns day, number, time ("HH:MM"), spins, symbol, kakuhen. The same
-    player as days() with the same seed and premises.
+    Columns day, number, time ("HH:MM"), spins, symbol (a text), kakuhen,
+    seconds (the time in seconds since 9:00), first_hit, chain (the day's
+    first hits to this one), in_chain (1 for the first hit), mode ("normal",
+    "確変" or "時短": the play it was drawn in). The same player as days()
+    with the same seed and premises.
     """
     seed = _seed(seed)
     count = _whole("days", days, 1, MAX_DAYS)
@@ -235,8 +239,13 @@ def players(seed=None, players=1000, days=30, *, threads=None, bankroll=None, ba
         percentiles of the players' balance to that day's end, as
         ``pokosim --bands`` writes them: the result is then (players, bands).
 
-    Columns player, seed, balance, hours, per_hour, first_hits, jackpots.
-    ``attrs["summary"]`` holds pokosim's players' summary.
+    Columns player, seed, balance, hours, per_hour (not rounded), first_hits,
+    jackpots, min_balance (the lowest balance at a day's end, 0 when never
+    below nothing) and min_day (the day it was first reached).
+    ``attrs["summary"]`` holds pokosim's players' summary: with it the
+    bankroll a player needs never to run out at the 50/90/95/99th
+    percentiles, and with a single bankroll the share of players ruined
+    (ruin, ruin_lo, ruin_hi) as ``pokosim --bankroll`` gives it.
     """
     seed = _seed(seed)
     count = _whole("players", players, 1, MAX_PLAYERS)
@@ -291,8 +300,12 @@ def sweep(seed=None, days=64000, *, kaiten=None, kankin=None, threads=None, type
         text ("20:36:2" for A:B:STEP, "2.5,3,3.57" for a list); at least
         one of them.
 
-    Columns kaiten, kankin, balance_per_day(_lo, _hi), per_hour(_lo, _hi);
-    ``attrs["summary"]["borders"]`` holds where the day balance crosses zero.
+    Columns kaiten, kankin, yen_per_spin, balls_per_spin,
+    effective_kaiten_cash, effective_kaiten_balls, balance_per_day(_lo, _hi),
+    per_hour(_lo, _hi); ``attrs["summary"]["borders"]`` holds where the day
+    balance crosses zero, along kaiten also over the effective rate
+    (border_effective(_lo, _hi)) and the kaiten the sign changes between
+    (step_lo, step_hi).
     """
     seed = _seed(seed)
     count = _whole("days", days, 1, MAX_DAYS)

@@ -71,6 +71,21 @@ def test_players_with_bands(pokosim, type, premises):
     assert_same_run(players.attrs, document)
 
 
+def test_players_with_a_bankroll(pokosim):
+    # pokosim's ruin and bankroll percentiles, beside the module's own ruin_day
+    # column and ruined_by_bankroll list.
+    csv, files = pokosim.csv("-s", 11, "-p", 300, "-d", 6, "--bankroll", 20000,
+                             files=["summary"])
+    players = pokomaru.players(seed=11, players=300, days=6, bankroll=20000)
+    assert_same(players.drop(columns="ruin_day"), csv)
+    document = summary_of(files["summary"])
+    summary = dict(players.attrs["summary"])
+    assert len(summary.pop("ruined_by_bankroll")) == 1
+    assert summary == document["summary"]
+    assert 0 < summary["ruin"] < 1
+    assert_same_run(players.attrs, document)
+
+
 @pytest.mark.parametrize("type, premises", PREMISES, ids=IDS)
 def test_border(pokosim, type, premises):
     csv, files = pokosim.csv("border", "-s", 9, "-d", 700, "--cash-share", 0.4,
@@ -112,4 +127,5 @@ def test_run_info_is_the_run_object(pokosim):
     assert info["type"] == "cash" and info["premises"]["limiter"] == 8
     assert info["version"] == pokomaru.__version__
     assert "seed" not in info and "days" not in info
-    assert pokomaru.run_info(seed=3, days=9)["seed"] == 3
+    # A string, as pokosim writes it: 64-bit seeds pass what a double holds.
+    assert pokomaru.run_info(seed=3, days=9)["seed"] == "3"

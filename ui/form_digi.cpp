@@ -140,6 +140,11 @@ void FormDigi::ShowError(const std::string& text) {
 // the box is answered the run ends as Reset ends it, so that the premises, the
 // machine type and Start are free again.
 void FormDigi::EndRunAfterError() {
+  StopRun();
+  ended_by_error_ = true;
+}
+
+void FormDigi::StopRun() {
   SetInterval(Timer1, 0);
   SetInterval(Timer2, 0);
   SetInterval(Timer3, 0);
@@ -148,7 +153,6 @@ void FormDigi::EndRunAfterError() {
   menus_.Enable(MenuItem::a3, true);
   menus_.Enable(MenuItem::a6, true);
   menus_.Enable(MenuItem::a4, false);
-  ended_by_error_ = true;
 }
 
 void FormDigi::ShowReels() {
@@ -225,14 +229,7 @@ void FormDigi::StartCommand() {
 
 void FormDigi::ResetCommand() {
   try {
-    SetInterval(Timer1, 0);
-    SetInterval(Timer2, 0);
-    SetInterval(Timer3, 0);
-    sound_.StopWave();
-    menus_.Enable(MenuItem::a2, true);
-    menus_.Enable(MenuItem::a3, true);
-    menus_.Enable(MenuItem::a6, true);
-    menus_.Enable(MenuItem::a4, false);
+    StopRun();
     menus_.Enable(MenuItem::e2, true);
     menus_.Enable(MenuItem::e3, false);
     sound_.soundoff = 0;

@@ -51,6 +51,8 @@ class FormDigi : public QMainWindow {
   void StartUp();
   void ConnectMenus();
   void ShowError(const std::string& text);
+  // The timers and the sound stopped, the premises, the type and Start free.
+  void StopRun();
   void EndRunAfterError();
   void ShowReels();
 

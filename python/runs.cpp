@@ -213,10 +213,11 @@ Result PlayPlayers(const PremiseArgs& args, const PlayersArgs& p, const batch::C
         figures.per_hour.push_back(result.per_hour);
         figures.min_balances.push_back(result.min_balance);
         for (std::size_t b = 0; b < p.bankrolls.size(); ++b) {
-          // The first day whose end finds the balance at or below the bankroll.
+          // The first day whose end finds the balance below minus the bankroll, as
+          // pokosim's ruin counts it.
           const auto& days = result.day_balances;
           const auto at = std::find_if(days.begin(), days.end(),
-                                       [&](double balance) { return balance <= -p.bankrolls[b]; });
+                                       [&](double balance) { return balance < -p.bankrolls[b]; });
           const uint64_t ruin_day =
               at == days.end() ? 0 : static_cast<uint64_t>(at - days.begin()) + 1;
           r.table[ruin_column + b].counts.push_back(ruin_day);

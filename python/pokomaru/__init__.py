@@ -232,7 +232,7 @@ def players(seed=None, players=1000, days=30, *, threads=None, bankroll=None, ba
         same for any number.
     bankroll: yen, or a sequence of amounts; adds the column ruin_day (for
         several, ruin_day_<yen> each), the first day whose end found the
-        player's balance at or below -bankroll (0: never), and to
+        player's balance below -bankroll (0: never), and to
         ``attrs["summary"]["ruined_by_bankroll"]`` a {bankroll, ruined, ruined_share}
         for each amount.
     bands: also return, for every day, the mean and the 5/25/50/75/95

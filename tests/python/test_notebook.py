@@ -11,9 +11,9 @@ from conftest import SOURCE
 
 def test_border_notebook_runs(tmp_path, monkeypatch):
     # A kernel of this very interpreter, whatever other kernels are installed.
-    spec = tmp_path / "jupyter" / "kernels" / "pokomaru-test"
-    spec.mkdir(parents=True)
-    (spec / "kernel.json").write_text(json.dumps({
+    kernel_dir = tmp_path / "jupyter" / "kernels" / "pokomaru-test"
+    kernel_dir.mkdir(parents=True)
+    (kernel_dir / "kernel.json").write_text(json.dumps({
         "argv": [sys.executable, "-m", "ipykernel_launcher", "-f", "{connection_file}"],
         "display_name": "pokomaru test", "language": "python"}))
     monkeypatch.setenv("JUPYTER_PATH", str(tmp_path / "jupyter"))

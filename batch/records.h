@@ -3,25 +3,15 @@
 #include <array>
 #include <cstddef>
 #include <span>
-#include <string_view>
 #include <vector>
+
+#include "engine/columns.h"
 
 namespace pokomaru::batch {
 
-// How a figure is written: whole, to tenths (hours summed in tenths), or as
-// it is (a ratio).
-enum class Precision { kWhole, kTenths, kExact };
-
-// One figure of a record: its name in every format, its width in the table
-// and where the record holds it. A record's table of these is the one list
-// its writers and its packing for another process are derived from.
-template <typename Record>
-struct Column {
-  std::string_view name;
-  std::size_t width;
-  double Record::*figure;
-  Precision precision = Precision::kWhole;
-};
+// The records' column tables share the engine's shape with its panels.
+using pokomaru::Column;
+using pokomaru::Precision;
 
 // The record's figures in its table's order, as plain doubles that carry
 // every bit.

@@ -49,7 +49,7 @@ nlohmann::ordered_json TotalsObject(const Yugi& y) {
   figures.hours = batch::HoursPlayed(y);
   figures.per_hour = batch::PerHour(y);
   nlohmann::ordered_json totals;
-  for (const CumulativeColumn& c : kCumulativeColumns) totals[c.key] = JsonValue(figures.*c.figure);
+  for (const auto& c : kCumulativeColumns) totals[c.name] = JsonValue(figures.*c.figure);
   return totals;
 }
 

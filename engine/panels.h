@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/columns.h"
 #include "engine/yugi.h"
 #include "engine/zentei.h"
 
@@ -32,28 +33,27 @@ struct CumulativeFigures {
 };
 CumulativeFigures CumulativePanelFigures(const Yugi& y);
 
-// One box of the cumulative panel: the figure's English key, the caption
-// beside its box (rhyoujimei) and the figure.
-struct CumulativeColumn {
-  std::string_view key;
-  const char* caption;
-  double CumulativeFigures::*figure;
-};
-// In box order.
-inline constexpr std::array<CumulativeColumn, 12> kCumulativeColumns = {{
-    {"hours", "延時間", &CumulativeFigures::hours},
-    {"normal_spins", "回転数(通常)", &CumulativeFigures::normal_spins},
-    {"jackpots", "当り数", &CumulativeFigures::jackpots},
-    {"first_hits", "初当り数", &CumulativeFigures::first_hits},
-    {"spins_per_first_hit", "初当り確率", &CumulativeFigures::spins_per_first_hit},
-    {"max_hamari", "最大はまり", &CumulativeFigures::max_hamari},
-    {"max_renchan", "最大連荘数", &CumulativeFigures::max_renchan},
-    {"exchanged", "換金額", &CumulativeFigures::exchanged},
-    {"spent", "支出額", &CumulativeFigures::spent},
-    {"balance", "収支", &CumulativeFigures::balance},
-    {"per_hour", "時給", &CumulativeFigures::per_hour},
-    {"best_day", "最大収支", &CumulativeFigures::best_day},
+// The boxes of the cumulative panel in box order: each figure's English
+// key, and the caption beside its box (rhyoujimei). The panel shows them all
+// whole.
+inline constexpr std::array<Column<CumulativeFigures>, 12> kCumulativeColumns = {{
+    {.name = "hours", .figure = &CumulativeFigures::hours, .caption = "延時間"},
+    {.name = "normal_spins", .figure = &CumulativeFigures::normal_spins, .caption = "回転数(通常)"},
+    {.name = "jackpots", .figure = &CumulativeFigures::jackpots, .caption = "当り数"},
+    {.name = "first_hits", .figure = &CumulativeFigures::first_hits, .caption = "初当り数"},
+    {.name = "spins_per_first_hit",
+     .figure = &CumulativeFigures::spins_per_first_hit,
+     .caption = "初当り確率"},
+    {.name = "max_hamari", .figure = &CumulativeFigures::max_hamari, .caption = "最大はまり"},
+    {.name = "max_renchan", .figure = &CumulativeFigures::max_renchan, .caption = "最大連荘数"},
+    {.name = "exchanged", .figure = &CumulativeFigures::exchanged, .caption = "換金額"},
+    {.name = "spent", .figure = &CumulativeFigures::spent, .caption = "支出額"},
+    {.name = "balance", .figure = &CumulativeFigures::balance, .caption = "収支"},
+    {.name = "per_hour", .figure = &CumulativeFigures::per_hour, .caption = "時給"},
+    {.name = "best_day", .figure = &CumulativeFigures::best_day, .caption = "最大収支"},
 }};
+static_assert(sizeof(CumulativeFigures) == kCumulativeColumns.size() * sizeof(double),
+              "every figure of the panel has its box");
 
 // rhyouji(0..11), in box order, formatted "##,##0".
 std::array<std::string, 12> CumulativePanelTexts(const Yugi& y);

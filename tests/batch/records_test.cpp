@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "batch/player.h"
+#include "engine/panels.h"
 
 namespace pokomaru::batch {
 namespace {
@@ -48,6 +49,7 @@ void ExpectOneFigureEach(const std::array<Column<Record>, N>& columns) {
 TEST(RecordsTest, EveryFigureHasOneColumnOfItsOwn) {
   ExpectOneFigureEach(kDayColumns);
   ExpectOneFigureEach(kPlayerColumns);
+  ExpectOneFigureEach(kCumulativeColumns);
 }
 
 TEST(PlayerTest, ADayFromASeedIsTheSameWhateverCameBefore) {

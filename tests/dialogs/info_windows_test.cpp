@@ -326,6 +326,32 @@ TEST_F(OneWindowPerKind, AnOpenPremiseDialogComesBackAsThePlayerLeftIt) {
   EXPECT_EQ(windows.zenteif()->entry(kEntKakuritu)->currentText(), "  338");
 }
 
+// The small windows are fixed-size dialogs of the main window, with a close
+// box and no minimise or maximise button, like the message boxes.
+TEST(SmallWindows, AreFixedDialogsOfTheMainWindow) {
+  SeededRandom random{7};
+  NullView view;
+  Simulation sim{random, view};
+  FakeMessagePort messages;
+  QWidget main_window;
+  InfoWindows windows(sim, random, messages, Layout{15, 15}, &main_window);
+  std::vector<Kind> kinds = Kinds();
+  kinds.push_back({"zenteif", [](InfoWindows& w) { w.OpenPremiseDialog(); }, "okbutton"});
+  for (const Kind& k : kinds) {
+    SCOPED_TRACE(k.name);
+    k.open(windows);
+    QWidget* window = Open(k.name);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->parentWidget(), &main_window);
+    EXPECT_EQ(window->windowType(), Qt::Dialog);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(window->windowFlags() &
+                 (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(window->minimumSize(), window->size());
+    EXPECT_EQ(window->maximumSize(), window->size());
+  }
+}
+
 TEST_F(OneWindowPerKind, HelpOpensOneViewer) {
   windows.OpenHelp();
   windows.OpenHelp();

@@ -29,7 +29,7 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 constexpr std::array<Column, 5> kBorderColumns = {{
-    {"figure", 24},
+    {"figure", 32},
     {"closed_form", 13},
     {"simulated", 13},
     {"simulated_lo", 13},
@@ -345,6 +345,11 @@ void RunBorder(const Options& options, const Premises& premises, nlohmann::order
   summary["closed_form"] = closed;
   summary["simulated"] = sim;
   writer.End(&summary);
+  if (options.format == OutputFormat::kTable) {
+    io.records << "\nsimulated: as played, under the day end, which takes the chain in force with "
+                  "it;\n_completed adds to the cut chains what they would still have brought on "
+                  "average.\n";
+  }
   WriteSummary(io.summary, run, summary);
 }
 

@@ -28,6 +28,9 @@ TEST(BorderCommandTest, EveryFigureNamedWithItsClosedFormOrSimulation) {
       {"kakuhen_chance", true, false},
       {"run_jackpot_chance", true, false},
       {"jackpots_per_first_hit", true, true},
+      {"chains_cut_share", false, true},
+      {"jackpots_lost_per_first_hit", false, true},
+      {"jackpots_per_first_hit_completed", true, true},
       {"balls_per_first_hit", true, true},
       {"border_4yen", true, true},
       {"border_cash", true, true},
@@ -37,6 +40,11 @@ TEST(BorderCommandTest, EveryFigureNamedWithItsClosedFormOrSimulation) {
       {"spins_per_1000yen_balls", true, false},
       {"balance_per_spin", false, true},
       {"balance_per_day", false, true},
+      {"day_balance_p5", false, true},
+      {"day_balance_p25", false, true},
+      {"day_balance_p50", false, true},
+      {"day_balance_p75", false, true},
+      {"day_balance_p95", false, true},
       {"per_hour", false, true},
       {"cash_spin_share", false, true},
       {"ahead_share", false, true},
@@ -52,7 +60,11 @@ TEST(BorderCommandTest, EveryFigureNamedWithItsClosedFormOrSimulation) {
       EXPECT_GE(t.At(i, "simulated_hi"), t.At(i, "simulated")) << e.figure;
     }
   }
-  EXPECT_NEAR(t.At(5, "closed_form"), 20.2058, 1e-4);  // border_4yen at the CR defaults
+  EXPECT_NEAR(t.At(8, "closed_form"), 20.2058, 1e-4);  // border_4yen at the CR defaults
+  // The completed chain is held to the same closed form as the plain one.
+  EXPECT_EQ(t.At(6, "closed_form"), t.At(3, "closed_form"));
+  // The day's spread in order around its mean.
+  for (std::size_t i = 16; i < 20; ++i) EXPECT_LE(t.At(i, "simulated"), t.At(i + 1, "simulated"));
 }
 
 TEST(BorderCommandTest, JsonCarriesTheRunAndTheSummaryFileBothSides) {
@@ -64,7 +76,7 @@ TEST(BorderCommandTest, JsonCarriesTheRunAndTheSummaryFileBothSides) {
   EXPECT_EQ(doc["run"]["command"], "border");
   EXPECT_EQ(doc["run"]["type"], "cash");
   EXPECT_EQ(doc["run"]["days"], 200);
-  EXPECT_EQ(doc["border"].size(), 16u);
+  EXPECT_EQ(doc["border"].size(), 24u);
   const nlohmann::json summary = ParseJson(ReadFile(dir / "s.json"))["summary"];
   EXPECT_NEAR(summary["closed_form"]["jackpots_per_first_hit"].get<double>(), 1.27509, 1e-5);
   const nlohmann::json& day = summary["simulated"]["balance_per_day"];

@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "cli_test_support.h"
@@ -266,6 +267,23 @@ TEST(SweepCommandTest, SameOutputForAnyThreadCount) {
                                       "per_hour", "per_hour_lo", "per_hour_hi"}));
 }
 
+// A point of a kaiten × kankin grid plays the very days of the same point
+// swept alone: every figure of its record is the same.
+TEST(SweepCommandTest, AGridPointIsTheSinglePointSweep) {
+  const CsvTable grid = ReadCsv(Pokosim({"sweep", "--kaiten", "20,25", "--kankin", "3,4", "--days",
+                                         "300", "--seed", "8", "-f", "csv"})
+                                    .out);
+  ASSERT_EQ(grid.rows.size(), 4u);
+  for (const auto& [kaiten, kankin, row] : {std::tuple{"25", "4", 3}, std::tuple{"20", "3", 0}}) {
+    const RunOutput single = Pokosim({"sweep", "--kaiten", kaiten, "--kankin", kankin, "--days",
+                                      "300", "--seed", "8", "-f", "csv"});
+    ASSERT_EQ(single.status, 0) << single.err;
+    const CsvTable one = ReadCsv(single.out.substr(0, single.out.find("border")));
+    ASSERT_EQ(one.rows.size(), 1u);
+    EXPECT_EQ(one.rows[0], grid.rows[static_cast<std::size_t>(row)]) << kaiten << " " << kankin;
+  }
+}
+
 TEST(PlotOptionTest, EveryRunDrawsItsChartAtTheAskedSize) {
   TempDir dir;
   const std::vector<std::vector<std::string>> runs = {
@@ -276,6 +294,12 @@ TEST(PlotOptionTest, EveryRunDrawsItsChartAtTheAskedSize) {
        "--plot-size", "640x400", "-f", "csv"},
       {"sweep", "--kankin", "2,3,4", "--kaiten", "25", "--days", "50", "--seed", "1",
        "--plot-value", "per_hour", "--plot", dir / "per_hour.svg", "-f", "csv"},
+      // Both axes swept: the heat map.
+      {"sweep", "--kaiten", "20:30:5", "--kankin", "2.5,4", "--days", "50", "--seed", "1",
+       "--plot-value", "per_hour", "--plot", dir / "grid.png", "--plot-size", "640x400", "-f",
+       "csv"},
+      {"sweep", "--kaiten", "20:30:5", "--kankin", "2.5,4", "--days", "50", "--seed", "1", "--plot",
+       dir / "grid.svg", "-f", "csv"},
   };
   for (const auto& args : runs) {
     const RunOutput r = Pokosim(args);
@@ -294,6 +318,10 @@ TEST(PlotOptionTest, EveryRunDrawsItsChartAtTheAskedSize) {
   };
   EXPECT_EQ(word(16), 640);
   EXPECT_EQ(word(20), 400);
+  const std::string grid = ReadFile(dir / "grid.png");
+  ASSERT_GT(grid.size(), 1000u);
+  EXPECT_EQ(grid.substr(16, 8), png.substr(16, 8));  // 640 × 400 as well
+  EXPECT_NE(ReadFile(dir / "grid.svg").find("viewBox=\"0 0 800 500\""), std::string::npos);
 }
 
 TEST(PlotOptionTest, WhatCannotBeRunIsRefusedBeforePlaying) {

@@ -284,6 +284,18 @@ TEST(SweepCommandTest, AGridPointIsTheSinglePointSweep) {
   }
 }
 
+// Either axis takes steps or a list.
+TEST(SweepCommandTest, KankinTakesStepsAsKaitenDoes) {
+  const RunOutput r = Pokosim({"sweep", "--kaiten", "25", "--kankin", "3:4:0.5", "--days", "20",
+                               "--seed", "1", "-f", "csv"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const CsvTable t = ReadCsv(r.out);
+  ASSERT_EQ(t.rows.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i)
+    EXPECT_EQ(t.At(i, "kankin"), 3 + 0.5 * static_cast<double>(i));
+  EXPECT_EQ(Pokosim({"sweep", "--kankin", "3:4", "--days", "20"}).status, 2);
+}
+
 TEST(PlotOptionTest, EveryRunDrawsItsChartAtTheAskedSize) {
   TempDir dir;
   const std::vector<std::vector<std::string>> runs = {

@@ -1,6 +1,7 @@
 #include "analysis/border_figures.h"
 
 #include <algorithm>
+#include <array>
 
 namespace pokomaru::analysis {
 namespace {
@@ -22,6 +23,12 @@ std::vector<BorderFigure> BorderFigures(const Zentei& z, const BorderTheory& t,
       {"kakuhen_chance", t.kakuhen_chance, std::nullopt},
       {"run_jackpot_chance", t.run_jackpot_chance, std::nullopt},
       {"jackpots_per_first_hit", t.jackpots_per_first_hit, s.jackpots_per_first_hit},
+      // The day end takes the chain in force with it; completed by their
+      // expected remainder, the cut chains give back the closed form.
+      {"chains_cut_share", std::nullopt, s.chains_cut_share},
+      {"jackpots_lost_per_first_hit", std::nullopt, s.jackpots_lost_per_first_hit},
+      {"jackpots_per_first_hit_completed", t.jackpots_per_first_hit,
+       s.jackpots_per_first_hit_completed},
       {"balls_per_first_hit", t.balls_per_first_hit, Scaled(s.jackpots_per_first_hit, z.dedama)},
       {"border_4yen", t.border_4yen, border_4yen},
       {"border_cash", t.border_cash, Scaled(border_4yen, 4 / z.kankin)},
@@ -35,6 +42,19 @@ std::vector<BorderFigure> BorderFigures(const Zentei& z, const BorderTheory& t,
       {"cash_spin_share", std::nullopt, s.cash_spin_share},
       {"ahead_share", std::nullopt, s.ahead_share},
   };
+  if (s.balance_percentiles) {
+    // The day's spread beside its mean.
+    static constexpr std::array<std::string_view, batch::kPercentiles.size()> kNames = {
+        "day_balance_p5", "day_balance_p25", "day_balance_p50", "day_balance_p75",
+        "day_balance_p95"};
+    static_assert(batch::kPercentiles == std::array{5, 25, 50, 75, 95});
+    auto at = std::find_if(figures.begin(), figures.end(),
+                           [](const BorderFigure& f) { return f.figure == "balance_per_day"; }) +
+              1;
+    for (std::size_t i = 0; i < kNames.size(); ++i) {
+      at = figures.insert(at, {kNames[i], std::nullopt, (*s.balance_percentiles)[i]}) + 1;
+    }
+  }
   if (cash_share) {
     const double share = *cash_share;
     const auto after_cash =

@@ -230,19 +230,32 @@ void PlayPlayersOverRanks(const PlayersRun& run, const PlayerSink& sink, const C
 
 std::vector<DaySums> SimulatePointsOverRanks(const PointsRun& run, const Control& control) {
   const uint64_t count = PointItems(run);
+  // The sums, then the item's balances where they are kept, as many as its
+  // days and the rest of a full block's room left at 0.
+  const std::size_t stride = DaySums::kDoubles + (run.KeepsBalances() ? kPointBlockDays : 0);
   const std::optional<std::vector<double>> all = RunSharesOverRanks(
-      count, DaySums::kDoubles, control,
+      count, stride, control,
       [&](Range share, const Control& share_control, std::vector<double>& out) {
         const std::vector<DaySums> sums = SimulateItems(run, share, share_control);
-        out.resize(sums.size() * DaySums::kDoubles);
-        for (std::size_t i = 0; i < sums.size(); ++i)
-          sums[i].Pack(out.data() + i * DaySums::kDoubles);
+        out.assign(sums.size() * stride, 0.0);
+        for (std::size_t i = 0; i < sums.size(); ++i) {
+          double* at = out.data() + i * stride;
+          sums[i].Pack(at);
+          std::copy(sums[i].balances.begin(), sums[i].balances.end(), at + DaySums::kDoubles);
+        }
       });
   if (!all || Rank() != 0) return {};
   std::vector<DaySums> items;
   items.reserve(count);
-  for (uint64_t i = 0; i < count; ++i)
-    items.push_back(DaySums::Unpack(all->data() + i * DaySums::kDoubles));
+  for (uint64_t i = 0; i < count; ++i) {
+    const double* at = all->data() + i * stride;
+    DaySums s = DaySums::Unpack(at);
+    if (run.KeepsBalances()) {
+      const auto days = static_cast<std::size_t>(s.days);
+      s.balances.assign(at + DaySums::kDoubles, at + DaySums::kDoubles + days);
+    }
+    items.push_back(std::move(s));
+  }
   return MergeItems(run, items);
 }
 

@@ -77,6 +77,9 @@ void Player::DayClosing() {
           .balance = y.shushi,
           .cash_spins = static_cast<double>(paid.yen),
           .ball_spins = static_cast<double>(paid.balls)};
+  day_cut_ = {.cut = y.kakuhen == 1,
+              .jackpots = y.renchansu,
+              .spins_left = static_cast<double>(y.jitan) - y.hamarisu};
   day_closed_ = true;
 }
 

@@ -15,6 +15,15 @@
 
 namespace pokomaru::batch {
 
+// A chain the day end takes with it while its 確変 or 時短 is in force:
+// the jackpots it had, and the spins its run had left where the run ends by
+// spins.
+struct CutChain {
+  bool cut = false;
+  double jackpots = 0;
+  double spins_left = 0;
+};
+
 // One machine played with the display hidden, the one headless driver of
 // the engine: a player's days one after another, or single days each from a
 // seed of its own. The player is the engine's view: the day end and the
@@ -51,6 +60,8 @@ class Player final : public EngineView {
   const std::vector<std::string>& day_history() const { return day_history_; }
   // The finished day's jackpots; filled only when the player keeps them.
   const std::vector<JackpotRecord>& day_jackpots() const { return day_jackpots_; }
+  // The chain the finished day's end cut short with its run in force, if any.
+  const CutChain& day_cut() const { return day_cut_; }
 
   // The state with today's money and clock brought up to date.
   const Yugi& yugi() {
@@ -71,6 +82,7 @@ class Player final : public EngineView {
   bool cash_machine_ = false;
   bool day_closed_ = false;
   DayRecord day_{};
+  CutChain day_cut_{};
   std::vector<std::string> day_history_;
   std::vector<JackpotRecord> day_jackpots_;
 };

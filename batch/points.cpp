@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
+#include "batch/chain_odds.h"
 #include "batch/player.h"
 #include "batch/thread_runner.h"
 
@@ -12,7 +14,7 @@ namespace {
 
 // Enough days for a block to outweigh setting up its simulation, few enough
 // that the blocks spread evenly over the threads.
-constexpr uint64_t kBlockDays = 256;
+constexpr uint64_t kBlockDays = kPointBlockDays;
 
 uint64_t Blocks(const PointsRun& run) {
   return (run.days + kBlockDays - 1) / kBlockDays;
@@ -27,12 +29,19 @@ class BlockJob {
                                      0, Player::Keep{}, run.method)),
         next_day_(item / run.points.size() * kBlockDays),
         end_day_(std::min(run.days, next_day_ + kBlockDays)),
-        first_seed_(run.first_seed) {}
+        first_seed_(run.first_seed),
+        odds_(ChainOddsOf(run.genkinki, run.points[item % run.points.size()])),
+        keep_balances_(run.KeepsBalances()) {
+    if (keep_balances_) sums_.balances.reserve(end_day_ - next_day_);
+  }
 
   bool Step(Tally& tally) {
     if (next_day_ < end_day_) {
       const DayRecord& day = player_->PlayDayFrom(first_seed_ + next_day_++);
-      sums_.Add(day);
+      const CutChain& cut = player_->day_cut();
+      sums_.Add(day, cut.cut ? std::optional(odds_.Remainder(cut.jackpots, cut.spins_left))
+                             : std::nullopt);
+      if (keep_balances_) sums_.balances.push_back(static_cast<float>(day.balance));
       tally.Add(1, static_cast<uint64_t>(day.spins));
     }
     return next_day_ >= end_day_;
@@ -45,6 +54,8 @@ class BlockJob {
   uint64_t next_day_;
   uint64_t end_day_;
   uint64_t first_seed_;
+  ChainOdds odds_;
+  bool keep_balances_;
   DaySums sums_;
 };
 

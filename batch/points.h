@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "batch/day_sums.h"
@@ -21,7 +22,15 @@ struct PointsRun {
   uint64_t first_seed = 0;
   unsigned threads = 1;
   Method method = Method::kSpin;
+  // Each day's balance too, for the day's distribution, 4 bytes a day: by
+  // default where the run has a single point, as a border has; a sweep's
+  // many points keep none.
+  std::optional<bool> keep_balances = std::nullopt;
+  bool KeepsBalances() const { return keep_balances.value_or(points.size() == 1); }
 };
+
+// The days of a point's item: the last item of a point may hold fewer.
+inline constexpr uint64_t kPointBlockDays = 256;
 
 // The days of every point, summed per point. The tick counts days over all
 // points; a stop leaves the sums incomplete.

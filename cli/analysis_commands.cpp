@@ -29,7 +29,7 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 constexpr std::array<Column, 5> kBorderColumns = {{
-    {"figure", 24},
+    {"figure", 32},
     {"closed_form", 13},
     {"simulated", 13},
     {"simulated_lo", 13},
@@ -270,12 +270,40 @@ SweepBorders FindBorders(const Options& options, const Premises& premises,
   return borders;
 }
 
+// Both axes swept: the value over kaiten × kankin as a heat map, with the
+// zero line and each kankin's border.
+void DrawGrid(const Options& options, std::string title,
+              std::span<const batch::DayEstimates> estimates, const SweepBorders& borders,
+              OutputFile& file) {
+  plot::GridChart chart;
+  chart.title = std::move(title);
+  chart.x_label = plot::kKaitenLabel;
+  chart.y_label = plot::kKankinLabel;
+  const bool per_hour = options.plot_value == PlotValue::kPerHour;
+  if (per_hour) chart.value = "1時間の収支";
+  chart.x = options.sweep_kaiten;
+  chart.y = options.sweep_kankin;
+  for (const batch::DayEstimates& e : estimates) {
+    chart.z.push_back(per_hour ? e.balance_per_hour.value : e.balance_per_day.value);
+  }
+  for (const plot::SweepCurve& c : borders.curves) chart.borders.push_back(c.border);
+  file.WriteByName([&](const std::filesystem::path& name) {
+    plot::Render(chart, {options.plot_width, options.plot_height}, name);
+  });
+}
+
 void DrawSweep(const Options& options, const Premises& premises, std::span<const Zentei> played,
-               uint64_t seed, SweepBorders& borders, OutputFile& file) {
+               uint64_t seed, std::span<const batch::DayEstimates> estimates, SweepBorders& borders,
+               OutputFile& file) {
+  std::string title = PlotTitle(premises.genkinki, played,
+                                "各点" + FormatFigure(static_cast<double>(options.days)) +
+                                    "日  seed " + std::to_string(seed));
+  if (options.sweep_kaiten.size() > 1 && options.sweep_kankin.size() > 1) {
+    DrawGrid(options, std::move(title), estimates, borders, file);
+    return;
+  }
   plot::SweepChart chart;
-  chart.title = PlotTitle(premises.genkinki, played,
-                          "各点" + FormatFigure(static_cast<double>(options.days)) + "日  seed " +
-                              std::to_string(seed));
+  chart.title = std::move(title);
   chart.x_label = borders.along_kaiten ? plot::kKaitenLabel : plot::kKankinLabel;
   if (options.plot_value == PlotValue::kPerHour) chart.value = "1時間の収支";
   chart.border_4yen = borders.border_4yen;
@@ -345,6 +373,11 @@ void RunBorder(const Options& options, const Premises& premises, nlohmann::order
   summary["closed_form"] = closed;
   summary["simulated"] = sim;
   writer.End(&summary);
+  if (options.format == OutputFormat::kTable) {
+    io.records << "\nsimulated: as played, under the day end, which takes the chain in force with "
+                  "it;\n_completed adds to the cut chains what they would still have brought on "
+                  "average.\n";
+  }
   WriteSummary(io.summary, run, summary);
 }
 
@@ -377,7 +410,9 @@ void RunSweep(const Options& options, const Premises& premises, nlohmann::ordere
     io.err << borders.text;
   }
   WriteSummary(io.summary, run, summary);
-  if (io.plot != nullptr) DrawSweep(options, premises, zentei, seed, borders, *io.plot);
+  if (io.plot != nullptr) {
+    DrawSweep(options, premises, zentei, seed, estimates, borders, *io.plot);
+  }
 }
 
 }  // namespace pokomaru::cli

@@ -523,7 +523,7 @@ void CommandLine::Bound::AddSubcommands(CLI::App& app) {
       ->add_option("--kaiten", b.sweep_kaiten,
                    "spins per 1000 yen to sweep: A:B:STEP, or one value")
       ->type_name("A:B:STEP");
-  b.sweep->add_option("--kankin", b.sweep_kankin, "exchange rates to sweep: X,Y,...")
+  b.sweep->add_option("--kankin", b.sweep_kankin, "exchange rates to sweep: X,Y,... or A:B:STEP")
       ->type_name("LIST");
   b.sweep
       ->add_option("--plot-value", b.plot_value,
@@ -582,11 +582,9 @@ std::string CommandLine::Bound::ReadTexts(Options& o) const {
                   o.plot_height = size.height;
                 }),
            read("--kaiten", b.sweep_kaiten,
-                [&](const std::string& t) {
-                  o.sweep_kaiten = t.find(':') == std::string::npos ? ParseList(t) : ParseSteps(t);
-                }),
+                [&](const std::string& t) { o.sweep_kaiten = ParseAxis(t); }),
            read("--kankin", b.sweep_kankin,
-                [&](const std::string& t) { o.sweep_kankin = ParseList(t); }),
+                [&](const std::string& t) { o.sweep_kankin = ParseAxis(t); }),
        }) {
     add(message);
   }

@@ -62,6 +62,10 @@ std::vector<double> ParseList(std::string_view text) {
   return values;
 }
 
+std::vector<double> ParseAxis(std::string_view text) {
+  return text.find(':') == std::string_view::npos ? ParseList(text) : ParseSteps(text);
+}
+
 double ParseShare(std::string_view text) {
   double x = -1;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), x);

@@ -31,6 +31,9 @@ std::vector<double> ParseSteps(std::string_view text);
 // "2.5,3,3.57": the values in the order given.
 std::vector<double> ParseList(std::string_view text);
 
+// An axis as either of the two: steps where the text has a ':', else a list.
+std::vector<double> ParseAxis(std::string_view text);
+
 // A share from 0 to 1, both included.
 double ParseShare(std::string_view text);
 

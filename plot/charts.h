@@ -55,6 +55,21 @@ struct SweepChart {
   std::vector<SweepCurve> curves;
 };
 
+// A value over the grid of two premises (x across, y up) as coloured cells,
+// with the line where it crosses zero and each row's border along x.
+struct GridChart {
+  std::string title;
+  std::string x_label;
+  std::string y_label;
+  // What the colours are, "1日の収支" or "1時間の収支"; the bar's label adds
+  // the unit.
+  std::string value = "1日の収支";
+  std::vector<double> x;
+  std::vector<double> y;
+  std::vector<double> z;                        // row by row: z[j × x.size() + i] at (x[i], y[j])
+  std::vector<analysis::ZeroCrossing> borders;  // one per row, or none
+};
+
 // Where the chart's axes put data on a picture of that size; what Render
 // draws. The days chart has two panels, sharing the days' axis.
 struct DaysAxes {
@@ -64,6 +79,7 @@ struct DaysAxes {
 DaysAxes Layout(const DaysChart& chart, Size size);
 Axes Layout(const PlayersChart& chart, Size size);
 Axes Layout(const SweepChart& chart, Size size);
+Axes Layout(const GridChart& chart, Size size);
 
 // Draws the chart into `file`, PNG or SVG by its name. Throws
 // std::invalid_argument for another name, std::runtime_error when the file
@@ -71,6 +87,9 @@ Axes Layout(const SweepChart& chart, Size size);
 void Render(const DaysChart& chart, Size size, const std::filesystem::path& file);
 void Render(const PlayersChart& chart, Size size, const std::filesystem::path& file);
 void Render(const SweepChart& chart, Size size, const std::filesystem::path& file);
+// A grid needs two values or more on each axis and a value at every point
+// (std::invalid_argument otherwise).
+void Render(const GridChart& chart, Size size, const std::filesystem::path& file);
 
 // The axis labels.
 inline constexpr const char* kDayLabel = "日";

@@ -40,6 +40,33 @@ TEST_P(TheoryVsEngineTest, ChainAndSpinsPerFirstHitWithinTheirIntervals) {
   EXPECT_LT(e.jackpots_per_first_hit.hi - e.jackpots_per_first_hit.lo, 0.04);
 }
 
+// An hour's day cuts many chains short: the plain count then falls below
+// the closed form, and the cut chains completed by their expected remainder
+// must bring it back.
+TEST_P(TheoryVsEngineTest, CutChainsCompletedByTheirRemainderGiveTheClosedForm) {
+  const auto [genkinki, method] = GetParam();
+  Zentei z = DefaultZentei(genkinki);
+  z.playjikan = 1;
+  z.giveup = kUnlimitedGiveup;
+  const BorderTheory theory = ClosedForm(genkinki, z);
+
+  batch::PointsRun run;
+  run.genkinki = genkinki;
+  run.points = {z};
+  run.days = 6000;
+  run.first_seed = 31;
+  run.threads = 4;
+  run.method = method;
+  const batch::DayEstimates e = batch::Estimate(batch::SimulatePoints(run).front());
+
+  EXPECT_GT(e.chains_cut_share.lo, 0.02);
+  EXPECT_LT(e.jackpots_per_first_hit.hi, theory.jackpots_per_first_hit);
+  EXPECT_LE(e.jackpots_per_first_hit_completed.lo, theory.jackpots_per_first_hit);
+  EXPECT_GE(e.jackpots_per_first_hit_completed.hi, theory.jackpots_per_first_hit);
+  EXPECT_NEAR(e.jackpots_per_first_hit_completed.value,
+              e.jackpots_per_first_hit.value + e.jackpots_lost_per_first_hit.value, 1e-12);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     MachineTypes, TheoryVsEngineTest,
     testing::Combine(testing::Values(kCrVersion, kCashMachine),

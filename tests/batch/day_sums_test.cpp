@@ -81,13 +81,24 @@ TEST(EstimatesTest, DaysFeedEveryFigure) {
   EXPECT_DOUBLE_EQ(e.normal_spins_per_jackpot.value, 3400.0 / 12);
 }
 
+TEST(EstimatesTest, CutChainsCountWithTheirExpectedRemainder) {
+  DaySums sums;
+  sums.Add({.jackpots = 6, .first_hits = 3}, 1.75);
+  sums.Add({.jackpots = 2, .first_hits = 1});
+  const DayEstimates e = Estimate(sums);
+  EXPECT_DOUBLE_EQ(e.jackpots_per_first_hit.value, 2);
+  EXPECT_DOUBLE_EQ(e.chains_cut_share.value, 0.25);
+  EXPECT_DOUBLE_EQ(e.jackpots_lost_per_first_hit.value, 1.75 / 4);
+  EXPECT_DOUBLE_EQ(e.jackpots_per_first_hit_completed.value, 9.75 / 4);
+}
+
 TEST(EstimatesTest, SumsTravelAsDoublesWithEveryFigureInItsPlace) {
   std::array<double, DaySums::kDoubles> sent;
   for (std::size_t i = 0; i < sent.size(); ++i) sent[i] = 1 + static_cast<double>(i) / 3;
   const DaySums s = DaySums::Unpack(sent.data());
   EXPECT_EQ(s.days, sent.front());
   EXPECT_EQ(s.per_day.sx, sent[2]);
-  EXPECT_EQ(s.cash_share.sxy, sent.back());
+  EXPECT_EQ(s.jackpots_completed.sxy, sent.back());
   // A figure missed or carried twice would leave a slot with another's value.
   std::array<double, DaySums::kDoubles> back;
   s.Pack(back.data());

@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "cli_test_support.h"
@@ -28,6 +29,9 @@ TEST(BorderCommandTest, EveryFigureNamedWithItsClosedFormOrSimulation) {
       {"kakuhen_chance", true, false},
       {"run_jackpot_chance", true, false},
       {"jackpots_per_first_hit", true, true},
+      {"chains_cut_share", false, true},
+      {"jackpots_lost_per_first_hit", false, true},
+      {"jackpots_per_first_hit_completed", true, true},
       {"balls_per_first_hit", true, true},
       {"border_4yen", true, true},
       {"border_cash", true, true},
@@ -37,6 +41,11 @@ TEST(BorderCommandTest, EveryFigureNamedWithItsClosedFormOrSimulation) {
       {"spins_per_1000yen_balls", true, false},
       {"balance_per_spin", false, true},
       {"balance_per_day", false, true},
+      {"day_balance_p5", false, true},
+      {"day_balance_p25", false, true},
+      {"day_balance_p50", false, true},
+      {"day_balance_p75", false, true},
+      {"day_balance_p95", false, true},
       {"per_hour", false, true},
       {"cash_spin_share", false, true},
       {"ahead_share", false, true},
@@ -52,7 +61,11 @@ TEST(BorderCommandTest, EveryFigureNamedWithItsClosedFormOrSimulation) {
       EXPECT_GE(t.At(i, "simulated_hi"), t.At(i, "simulated")) << e.figure;
     }
   }
-  EXPECT_NEAR(t.At(5, "closed_form"), 20.2058, 1e-4);  // border_4yen at the CR defaults
+  EXPECT_NEAR(t.At(8, "closed_form"), 20.2058, 1e-4);  // border_4yen at the CR defaults
+  // The completed chain is held to the same closed form as the plain one.
+  EXPECT_EQ(t.At(6, "closed_form"), t.At(3, "closed_form"));
+  // The day's spread in order around its mean.
+  for (std::size_t i = 16; i < 20; ++i) EXPECT_LE(t.At(i, "simulated"), t.At(i + 1, "simulated"));
 }
 
 TEST(BorderCommandTest, JsonCarriesTheRunAndTheSummaryFileBothSides) {
@@ -64,7 +77,7 @@ TEST(BorderCommandTest, JsonCarriesTheRunAndTheSummaryFileBothSides) {
   EXPECT_EQ(doc["run"]["command"], "border");
   EXPECT_EQ(doc["run"]["type"], "cash");
   EXPECT_EQ(doc["run"]["days"], 200);
-  EXPECT_EQ(doc["border"].size(), 16u);
+  EXPECT_EQ(doc["border"].size(), 24u);
   const nlohmann::json summary = ParseJson(ReadFile(dir / "s.json"))["summary"];
   EXPECT_NEAR(summary["closed_form"]["jackpots_per_first_hit"].get<double>(), 1.27509, 1e-5);
   const nlohmann::json& day = summary["simulated"]["balance_per_day"];
@@ -254,6 +267,35 @@ TEST(SweepCommandTest, SameOutputForAnyThreadCount) {
                                       "per_hour", "per_hour_lo", "per_hour_hi"}));
 }
 
+// A point of a kaiten × kankin grid plays the very days of the same point
+// swept alone: every figure of its record is the same.
+TEST(SweepCommandTest, AGridPointIsTheSinglePointSweep) {
+  const CsvTable grid = ReadCsv(Pokosim({"sweep", "--kaiten", "20,25", "--kankin", "3,4", "--days",
+                                         "300", "--seed", "8", "-f", "csv"})
+                                    .out);
+  ASSERT_EQ(grid.rows.size(), 4u);
+  for (const auto& [kaiten, kankin, row] : {std::tuple{"25", "4", 3}, std::tuple{"20", "3", 0}}) {
+    const RunOutput single = Pokosim({"sweep", "--kaiten", kaiten, "--kankin", kankin, "--days",
+                                      "300", "--seed", "8", "-f", "csv"});
+    ASSERT_EQ(single.status, 0) << single.err;
+    const CsvTable one = ReadCsv(single.out.substr(0, single.out.find("border")));
+    ASSERT_EQ(one.rows.size(), 1u);
+    EXPECT_EQ(one.rows[0], grid.rows[static_cast<std::size_t>(row)]) << kaiten << " " << kankin;
+  }
+}
+
+// Either axis takes steps or a list.
+TEST(SweepCommandTest, KankinTakesStepsAsKaitenDoes) {
+  const RunOutput r = Pokosim({"sweep", "--kaiten", "25", "--kankin", "3:4:0.5", "--days", "20",
+                               "--seed", "1", "-f", "csv"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const CsvTable t = ReadCsv(r.out);
+  ASSERT_EQ(t.rows.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i)
+    EXPECT_EQ(t.At(i, "kankin"), 3 + 0.5 * static_cast<double>(i));
+  EXPECT_EQ(Pokosim({"sweep", "--kankin", "3:4", "--days", "20"}).status, 2);
+}
+
 TEST(PlotOptionTest, EveryRunDrawsItsChartAtTheAskedSize) {
   TempDir dir;
   const std::vector<std::vector<std::string>> runs = {
@@ -264,6 +306,12 @@ TEST(PlotOptionTest, EveryRunDrawsItsChartAtTheAskedSize) {
        "--plot-size", "640x400", "-f", "csv"},
       {"sweep", "--kankin", "2,3,4", "--kaiten", "25", "--days", "50", "--seed", "1",
        "--plot-value", "per_hour", "--plot", dir / "per_hour.svg", "-f", "csv"},
+      // Both axes swept: the heat map.
+      {"sweep", "--kaiten", "20:30:5", "--kankin", "2.5,4", "--days", "50", "--seed", "1",
+       "--plot-value", "per_hour", "--plot", dir / "grid.png", "--plot-size", "640x400", "-f",
+       "csv"},
+      {"sweep", "--kaiten", "20:30:5", "--kankin", "2.5,4", "--days", "50", "--seed", "1", "--plot",
+       dir / "grid.svg", "-f", "csv"},
   };
   for (const auto& args : runs) {
     const RunOutput r = Pokosim(args);
@@ -282,6 +330,10 @@ TEST(PlotOptionTest, EveryRunDrawsItsChartAtTheAskedSize) {
   };
   EXPECT_EQ(word(16), 640);
   EXPECT_EQ(word(20), 400);
+  const std::string grid = ReadFile(dir / "grid.png");
+  ASSERT_GT(grid.size(), 1000u);
+  EXPECT_EQ(grid.substr(16, 8), png.substr(16, 8));  // 640 × 400 as well
+  EXPECT_NE(ReadFile(dir / "grid.svg").find("viewBox=\"0 0 800 500\""), std::string::npos);
 }
 
 TEST(PlotOptionTest, WhatCannotBeRunIsRefusedBeforePlaying) {

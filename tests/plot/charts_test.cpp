@@ -9,6 +9,7 @@
 #include <random>
 #include <sstream>
 #include <system_error>
+#include <utility>
 
 #include "plot/canvas.h"
 
@@ -92,6 +93,20 @@ SweepChart ManyCurves(int count) {
   return chart;
 }
 
+// Losses left, gains right: the zero line runs down the middle column.
+GridChart Grid() {
+  GridChart chart;
+  chart.title = "ＣＲぽこ丸 期待値表";
+  chart.x_label = kKaitenLabel;
+  chart.y_label = kKankinLabel;
+  chart.value = "1時間の収支";
+  chart.x = {18, 20, 22};
+  chart.y = {2.5, 3, 4};
+  chart.z = {-3000, 1000, 3000, -3000, 1000, 3000, -3000, 1000, 3000};
+  chart.borders = {{20.6, 20.4, 20.8}, {21, 20.8, 21.2}, {21.4, 21.2, 21.6}};
+  return chart;
+}
+
 struct Picture {
   int width = 0, height = 0;
 };
@@ -135,6 +150,7 @@ TEST(ChartsTest, EveryKindRendersToBothFormatsAtTheAskedSize) {
   RenderBothFormats(Players(), "players");
   RenderBothFormats(Sweep(), "sweep");
   RenderBothFormats(ManyCurves(8), "many");
+  RenderBothFormats(Grid(), "grid");
 }
 
 struct Pixel {
@@ -190,6 +206,35 @@ bool Reddish(Pixel p) {
 }
 bool White(Pixel p) {
   return p.r + p.g + p.b > 3 * 245;
+}
+
+// The heat map's cells in their colours, the zero line where the values
+// cross zero (linear between the points), each row's border where it says,
+// and the values given in any order.
+TEST(ChartsTest, HeatMapCellsZeroLineAndBordersLandWhereTheAxesPutThem) {
+  GridChart chart = Grid();
+  // The rows given top first, their values alike: the picture is the same.
+  chart.y = {4, 3, 2.5};
+  const Size size{800, 500};
+  const fs::path file = OutDir() / "grid_points.png";
+  Render(chart, size, file);
+  const Axes axes = Layout(chart, size);
+  const PngPixels png(file);
+  EXPECT_TRUE(Bluish(png.At(axes.X(18), axes.Y(2.75))));
+  EXPECT_TRUE(Reddish(png.At(axes.X(22), axes.Y(3.5))));
+  // −3000 to 1000 crosses zero three quarters of the way from 18 to 20.
+  const Pixel line = png.At(axes.X(19.5), axes.Y(2.75));
+  EXPECT_LT(line.r + line.g + line.b, 3 * 90);
+  const Pixel beside = png.At(axes.X(19.5) + 8, axes.Y(2.75));
+  EXPECT_FALSE(beside.r + beside.g + beside.b < 3 * 90);
+  // Each border's dot on its own row.
+  for (const auto& [x, y] : {std::pair{20.6, 4.0}, std::pair{21.0, 3.0}, std::pair{21.4, 2.5}}) {
+    const Pixel dot = png.At(axes.X(x), axes.Y(y));
+    EXPECT_LT(dot.r + dot.g + dot.b, 3 * 90) << x;
+  }
+
+  chart.x = {20};
+  EXPECT_THROW(Render(chart, size, OutDir() / "one.png"), std::invalid_argument);
 }
 
 // On the running total's axis a thousand days' bars were a seam a few pixels

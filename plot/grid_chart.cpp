@@ -11,19 +11,19 @@
 namespace pokomaru::plot {
 namespace {
 
-const Colour kInk = Rgb(0x222222);
+const Colour kGridInk = Rgb(0x222222);
 const Colour kContour = Rgb(0x000000);
-const Colour kBorder = Rgb(0x000000);
+const Colour kBorderLine = Rgb(0x000000);
 // Losses in blue, gains in red, nothing in white.
-const Colour kLoss = Rgb(0x2166ac);
-const Colour kGain = Rgb(0xb2182b);
+const Colour kLossCell = Rgb(0x2166ac);
+const Colour kGainCell = Rgb(0xb2182b);
 
 // The colour bar's room right of the plot area, at 800 × 500.
 constexpr double kBarRoom = 92, kBarWidth = 16;
 
 Colour CellColour(double v, double extent) {
   const double t = extent > 0 ? std::clamp(std::abs(v) / extent, 0.0, 1.0) : 0;
-  const Colour end = v < 0 ? kLoss : kGain;
+  const Colour end = v < 0 ? kLossCell : kGainCell;
   return {1 + (end.r - 1) * t, 1 + (end.g - 1) * t, 1 + (end.b - 1) * t, 1};
 }
 
@@ -54,7 +54,7 @@ std::vector<double> Sorted(const std::vector<double>& v, const std::vector<std::
 
 std::vector<LegendEntry> Legend() {
   return {{"収支0の線", Swatch::kLine, kContour},
-          {"各行のボーダーと95%信頼区間", Swatch::kWhisker, kBorder}};
+          {"各行のボーダーと95%信頼区間", Swatch::kWhisker, kBorderLine}};
 }
 
 void Check(const GridChart& chart) {
@@ -110,7 +110,7 @@ void DrawColourBar(Canvas& canvas, const Axes& axes, double extent, const std::s
     cairo_rectangle(cr, left, a.top + a.height * k / kSteps, width, a.height / kSteps + 0.5);
     cairo_fill(cr);
   }
-  canvas.SetColour(kInk);
+  canvas.SetColour(kGridInk);
   cairo_set_line_width(cr, 1 * s);
   cairo_rectangle(cr, left, a.top, width, a.height);
   cairo_stroke(cr);
@@ -178,7 +178,7 @@ void Render(const GridChart& chart, Size size, const std::filesystem::path& file
   ClipToArea(canvas, axes);
   DrawContour(canvas, axes, xs, ys, zs);
   // Each row's border: a dot with its interval, where it has one.
-  canvas.SetColour(kBorder);
+  canvas.SetColour(kBorderLine);
   cairo_set_line_width(cr, 1.5 * s);
   for (std::size_t j = 0; j < chart.borders.size() && j < chart.y.size(); ++j) {
     const analysis::ZeroCrossing& b = chart.borders[j];
@@ -197,7 +197,7 @@ void Render(const GridChart& chart, Size size, const std::filesystem::path& file
   }
   cairo_restore(cr);
 
-  canvas.SetColour(kInk);
+  canvas.SetColour(kGridInk);
   cairo_set_line_width(cr, 1 * s);
   cairo_rectangle(cr, a.left, a.top, a.width, a.height);
   cairo_stroke(cr);

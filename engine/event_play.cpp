@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/draw_cutoffs.h"
+#include "engine/numbers.h"
 
 namespace pokomaru {
 namespace {
@@ -21,19 +22,30 @@ constexpr double kExactFloat = 16777216.0;
 // chance of at most one half.
 constexpr uint64_t kBinomialPiece = 1000;
 
+// The power of two of a finite float's lowest set bit; 0 has none, and
+// counts as whole at every scale.
+int LowestBitPower(float v) {
+  const uint32_t bits = std::bit_cast<uint32_t>(v) & 0x7FFFFFFFu;
+  if (bits == 0) return std::numeric_limits<int>::max();
+  const uint32_t exponent = bits >> 23;
+  const uint32_t mantissa = bits & 0x7FFFFFu;
+  // A subnormal's mantissa is scaled as the smallest normal's, without its
+  // leading bit.
+  if (exponent == 0) return std::countr_zero(mantissa) - 149;
+  return std::countr_zero(mantissa | 0x800000u) + static_cast<int>(exponent) - 150;
+}
+
 // Whether x + j*c is a float exactly for every j up to k, so that k single
-// float additions come to exactly x + k*c.
+// float additions come to exactly x + k*c: both are whole multiples of 2^-e
+// for some e up to 24, and the largest sum stays within 2^24 steps of 2^-e.
 bool ExactSteps(float x, float c, double k) {
   if (k == 0) return true;
+  if (!std::isfinite(x) || !std::isfinite(c)) return false;
   const double end = static_cast<double>(x) + k * static_cast<double>(c);
   const double most = std::max(std::fabs(static_cast<double>(x)), std::fabs(end));
-  for (int e = 0; e <= 24; ++e) {
-    const double scale = std::ldexp(1.0, e);
-    const double xs = static_cast<double>(x) * scale;
-    const double cs = static_cast<double>(c) * scale;
-    if (xs == std::floor(xs) && cs == std::floor(cs)) return most * scale <= kExactFloat;
-  }
-  return false;
+  const int e = std::max({0, -LowestBitPower(x), -LowestBitPower(c)});
+  if (e > 24) return false;
+  return most * static_cast<double>(uint32_t{1} << e) <= kExactFloat;
 }
 
 // A normal-mode miss's reach, as the cut-off draw decides it: the stop's
@@ -146,7 +158,7 @@ double StepsWithin(float x, float c, float lo, float hi) {
   const double step = c;
   const double edge = c > 0 ? static_cast<double>(hi) : static_cast<double>(lo);
   if (!std::isfinite(edge)) return std::numeric_limits<double>::infinity();
-  double j = std::floor((edge - from) / step);
+  double j = Int((edge - from) / step);
   const auto inside = [&](double n) {
     const double v = from + n * step;
     return v >= lo && v < hi;
@@ -167,7 +179,7 @@ double EventPlay::MissesFrom(uint64_t hit, double log_miss, uint64_t u) {
   if (hit >= kWordRange) return 0;
   if (hit == 0) return std::numeric_limits<double>::infinity();
   const double v = static_cast<double>(u + 1) * kWordScale;  // (0, 1]
-  return std::floor(std::log(v) / log_miss) + 0.0;
+  return Int(std::log(v) / log_miss) + 0.0;
 }
 
 uint64_t EventPlay::Binomial(uint64_t n, double p, uint64_t u) {
@@ -222,8 +234,9 @@ void EventPlay::PlayDay() {
 
 uint64_t EventPlay::Below(uint64_t n) {
   // The cast truncates, which for a value not below 0 is the floor.
-  const auto at =
-      static_cast<uint64_t>(static_cast<double>(Word()) * kWordScale * static_cast<double>(n));
+  // Through a signed integer, which the machine converts to in one step.
+  const auto at = static_cast<uint64_t>(
+      static_cast<int64_t>(static_cast<double>(Word()) * kWordScale * static_cast<double>(n)));
   return std::min(at, n - 1);
 }
 
@@ -246,31 +259,29 @@ EventPlay::Crossing EventPlay::FindCrossing(uint64_t k, uint64_t reaches, uint64
   double extra = 0;  // the reaches' seconds beyond a plain miss's so far
   // The first miss j whose clock passes, were all from here plain.
   const auto first_passing = [&] {
-    double j = std::max(std::floor((room - extra) / plain) + 1, 1.0);
+    double j = std::max(Int((room - extra) / plain) + 1, 1.0);
     while (j * plain + extra <= room) j += 1;
     while (j > 1 && (j - 1) * plain + extra > room) j -= 1;
     return j;
   };
   uint64_t reach = 0;
-  uint64_t from = 1;  // the first miss not yet passed
   // The reaches in order, found by a byte search that skips the plain misses.
+  // The clock passes the room first among the plain misses before a reach
+  // when the last of them does, since a later miss's clock is never earlier;
+  // no miss before the previous reach passed it.
   const auto marks_end = at_reach_.end();
   for (auto mark = std::find(at_reach_.begin() + 1, marks_end, 1); mark != marks_end;
        mark = std::find(mark + 1, marks_end, 1)) {
-    const auto at = static_cast<uint64_t>(mark - at_reach_.begin());
-    // Plain misses from `from` to at - 1: the first whose clock passes.
-    const double j = first_passing();
-    if (j >= static_cast<double>(from) && j < static_cast<double>(at)) {
+    const auto at = static_cast<double>(mark - at_reach_.begin());
+    if ((at - 1) * plain + extra > room) {
+      const double j = first_passing();
       return {static_cast<uint64_t>(j), j * plain + extra};
     }
     ++reach;
     extra += (short_[reach] != 0 ? 12 : 20) - plain;
-    if (static_cast<double>(at) * plain + extra > room) {
-      return {at, static_cast<double>(at) * plain + extra};
-    }
-    from = at + 1;
+    if (at * plain + extra > room) return {static_cast<uint64_t>(at), at * plain + extra};
   }
-  const double j = std::max(first_passing(), static_cast<double>(from));
+  const double j = first_passing();
   return {static_cast<uint64_t>(j), j * plain + extra};
 }
 
@@ -285,15 +296,15 @@ uint64_t EventPlay::QuietMisses(double left) {
   // does, if any. Either way the clock stays whole and exact.
   const double end = q.day_seconds;
   const double now = y.keikabyou;
-  if (!(end < kExactFloat) || !(now >= 0) || now != std::floor(now)) return 0;
+  if (!(end < kExactFloat) || !(now >= 0) || now != Int(now)) return 0;
   if (!free && !(q.seconds < kExactFloat)) return 0;
   double k = left;
   if (free) {
-    k = std::floor((end - now) / 4);
+    k = Int((end - now) / 4);
     while (k > 0 && now + k * 4 > end) k -= 1;
     k = std::min(k, left);
   } else {
-    k = std::min(k, std::floor((kExactFloat - end) / 20));
+    k = std::min(k, Int((kExactFloat - end) / 20));
   }
   if (!(k >= 1)) return 0;
   // The counters stay whole floats.

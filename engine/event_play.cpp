@@ -100,7 +100,6 @@ class FixedBinomial {
         s.term *= ratio_ * static_cast<double>(n - k) * reciprocal[k];
         s.below += s.term;
       }
-      s.k = mean;
     }
   }
   // Inversion as BinomialFrom, searched from the mean, a few terms either way.
@@ -108,7 +107,9 @@ class FixedBinomial {
     const double v = static_cast<double>(mirrored_ ? kWordRange - 1 - u : u) * kWordScale;
     const auto& reciprocal = Reciprocals();
     const Start& s = start_[n];
-    uint64_t k = s.k;
+    // Where the search starts, worked out again rather than stored, so that
+    // the table stays small enough for the cache.
+    auto k = static_cast<uint64_t>(p_ * static_cast<double>(n));
     double term = s.term;    // the chance of k
     double below = s.below;  // the chance of at most k
     if (v >= below) {
@@ -130,7 +131,6 @@ class FixedBinomial {
 
  private:
   struct Start {
-    uint64_t k = 0;
     double term = 0;
     double below = 0;
   };

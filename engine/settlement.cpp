@@ -276,7 +276,7 @@ void Simulation::FindGiveUpLimit(bool by_yen) {
     // rounds past the balls' value less the floor.
     const float held = ValueHeld(kankingaku, m, kankin);
     const double over = static_cast<double>(held) - floor;
-    const double guess = (std::floor(over / 100) + 1) * 100 - 50;
+    const double guess = (Int(over / 100) + 1) * 100 - 50;
     // Every step of the formula rounds a value that rises with t.
     const uint32_t at = FirstPatternReachingNear(
         0, kInfinityPattern + 1, guess, true, [&](float t) { return held - YenPutIn(t) < floor; });
@@ -293,7 +293,8 @@ void Simulation::FindGiveUpLimit(bool by_yen) {
     // count whose value rounds up to the floor plus the yen put in.
     const float put_in = YenPutIn(t);
     const double need = static_cast<double>(floor) - kankingaku + put_in;
-    const double guess = (std::ceil(need / 100) - 0.5) * 100 / kankin;
+    // The ceiling as the engine's floor, which needs no library call.
+    const double guess = (-Int(-need / 100) - 0.5) * 100 / kankin;
     // The balls' value rises with them at a positive rate, which the
     // premise check makes sure of.
     const uint32_t at = FirstPatternReachingNear(

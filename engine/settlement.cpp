@@ -297,9 +297,17 @@ void Simulation::FindGiveUpLimit(bool by_yen) {
     const double guess = (-Int(-need / 100) - 0.5) * 100 / kankin;
     // The balls' value rises with them at a positive rate, which the
     // premise check makes sure of.
-    const uint32_t at = FirstPatternReachingNear(
-        1, kInfinityPattern + 1, guess, kankin > 0,
-        [&](float m) { return !(ValueHeld(kankingaku, m, kankin) - put_in < floor); });
+    // Below the least normal float, m * kankin / 100 + 0.5 rounds to a half
+    // or a hair above for any finite rate, which the floor takes to 0 as it
+    // does for no balls: the subnormal counts, where the search starts when
+    // the player is well ahead, are worked out as 0, which the processor
+    // multiplies and divides without its slow path for subnormal operands.
+    const bool finite_rate = std::isfinite(kankin);
+    const uint32_t at =
+        FirstPatternReachingNear(1, kInfinityPattern + 1, guess, kankin > 0, [&](float m) {
+          const float balls = finite_rate && m < std::numeric_limits<float>::min() ? 0.0f : m;
+          return !(ValueHeld(kankingaku, balls, kankin) - put_in < floor);
+        });
     g.limit =
         at > kInfinityPattern ? std::numeric_limits<float>::infinity() : std::bit_cast<float>(at);
     g.quiet_from = g.limit;

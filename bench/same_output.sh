@@ -2,15 +2,17 @@
 # Compares the pokosim of two builds over a table of premises, byte for byte:
 # stdout, stderr, exit status and every file written, in every format, the
 # day table with --history, the jackpot records, players with their bands,
-# the border and sweeps. Usage: bench/same_output.sh OLD_POKOSIM NEW_POKOSIM
+# the border and sweeps. Any further arguments go on every command line, as
+# `--method event` does to compare the event method's days.
+# Usage: bench/same_output.sh OLD_POKOSIM NEW_POKOSIM [ARGS...]
 set -u
-A=$1; B=$2; fail=0; n=0; bad=0
+A=$1; B=$2; shift 2; extra=("$@"); fail=0; n=0; bad=0
 w=$(mktemp -d)
 run() { # side args...
   local side=$1; shift; local bin=$A; [ "$side" = b ] && bin=$B
   mkdir -p $w/$side; rm -f $w/$side/*
   local args=("${@//@/$w/$side/}")
-  $bin "${args[@]}" >$w/$side/out 2>$w/$side/err; echo $? > $w/$side/status
+  $bin "${args[@]}" "${extra[@]}" >$w/$side/out 2>$w/$side/err; echo $? > $w/$side/status
 }
 cmpboth() {
   run a "$@"; run b "$@"; n=$((n+1))

@@ -36,10 +36,12 @@ uint64_t FirstWordReaching(F f, double target) {
 }
 
 // How many of the ascending `cuts` u has reached: the slot a draw lands in.
+// Every compare is made, without a branch: the slot is a coin's toss, which
+// a loop that stops at the first cut not reached would mispredict.
 template <std::size_t N>
 int CountReached(uint64_t u, const std::array<uint64_t, N>& cuts) {
   int k = 0;
-  while (k < static_cast<int>(N) && u >= cuts[static_cast<std::size_t>(k)]) ++k;
+  for (const uint64_t cut : cuts) k += u >= cut ? 1 : 0;
   return k;
 }
 

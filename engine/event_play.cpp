@@ -9,6 +9,8 @@
 #include <utility>
 
 #include "engine/draw_cutoffs.h"
+#include "engine/float_steps.h"
+#include "engine/numbers.h"
 
 namespace pokomaru {
 namespace {
@@ -20,21 +22,6 @@ constexpr double kExactFloat = 16777216.0;
 // A binomial's first term stays a normal double up to this many trials at a
 // chance of at most one half.
 constexpr uint64_t kBinomialPiece = 1000;
-
-// Whether x + j*c is a float exactly for every j up to k, so that k single
-// float additions come to exactly x + k*c.
-bool ExactSteps(float x, float c, double k) {
-  if (k == 0) return true;
-  const double end = static_cast<double>(x) + k * static_cast<double>(c);
-  const double most = std::max(std::fabs(static_cast<double>(x)), std::fabs(end));
-  for (int e = 0; e <= 24; ++e) {
-    const double scale = std::ldexp(1.0, e);
-    const double xs = static_cast<double>(x) * scale;
-    const double cs = static_cast<double>(c) * scale;
-    if (xs == std::floor(xs) && cs == std::floor(cs)) return most * scale <= kExactFloat;
-  }
-  return false;
-}
 
 // A normal-mode miss's reach, as the cut-off draw decides it: the stop's
 // word, then the reach's, then the kind's. The chances are the cut-off words'
@@ -88,7 +75,6 @@ class FixedBinomial {
         s.term *= ratio_ * static_cast<double>(n - k) * reciprocal[k];
         s.below += s.term;
       }
-      s.k = mean;
     }
   }
   // Inversion as BinomialFrom, searched from the mean, a few terms either way.
@@ -96,7 +82,9 @@ class FixedBinomial {
     const double v = static_cast<double>(mirrored_ ? kWordRange - 1 - u : u) * kWordScale;
     const auto& reciprocal = Reciprocals();
     const Start& s = start_[n];
-    uint64_t k = s.k;
+    // Where the search starts, worked out again rather than stored, so that
+    // the table stays small enough for the cache.
+    auto k = static_cast<uint64_t>(p_ * static_cast<double>(n));
     double term = s.term;    // the chance of k
     double below = s.below;  // the chance of at most k
     if (v >= below) {
@@ -118,7 +106,6 @@ class FixedBinomial {
 
  private:
   struct Start {
-    uint64_t k = 0;
     double term = 0;
     double below = 0;
   };
@@ -146,7 +133,7 @@ double StepsWithin(float x, float c, float lo, float hi) {
   const double step = c;
   const double edge = c > 0 ? static_cast<double>(hi) : static_cast<double>(lo);
   if (!std::isfinite(edge)) return std::numeric_limits<double>::infinity();
-  double j = std::floor((edge - from) / step);
+  double j = Int((edge - from) / step);
   const auto inside = [&](double n) {
     const double v = from + n * step;
     return v >= lo && v < hi;
@@ -167,7 +154,7 @@ double EventPlay::MissesFrom(uint64_t hit, double log_miss, uint64_t u) {
   if (hit >= kWordRange) return 0;
   if (hit == 0) return std::numeric_limits<double>::infinity();
   const double v = static_cast<double>(u + 1) * kWordScale;  // (0, 1]
-  return std::floor(std::log(v) / log_miss) + 0.0;
+  return Int(std::log(v) / log_miss) + 0.0;
 }
 
 uint64_t EventPlay::Binomial(uint64_t n, double p, uint64_t u) {
@@ -222,8 +209,9 @@ void EventPlay::PlayDay() {
 
 uint64_t EventPlay::Below(uint64_t n) {
   // The cast truncates, which for a value not below 0 is the floor.
-  const auto at =
-      static_cast<uint64_t>(static_cast<double>(Word()) * kWordScale * static_cast<double>(n));
+  // Through a signed integer, which the machine converts to in one step.
+  const auto at = static_cast<uint64_t>(
+      static_cast<int64_t>(static_cast<double>(Word()) * kWordScale * static_cast<double>(n)));
   return std::min(at, n - 1);
 }
 
@@ -246,31 +234,29 @@ EventPlay::Crossing EventPlay::FindCrossing(uint64_t k, uint64_t reaches, uint64
   double extra = 0;  // the reaches' seconds beyond a plain miss's so far
   // The first miss j whose clock passes, were all from here plain.
   const auto first_passing = [&] {
-    double j = std::max(std::floor((room - extra) / plain) + 1, 1.0);
+    double j = std::max(Int((room - extra) / plain) + 1, 1.0);
     while (j * plain + extra <= room) j += 1;
     while (j > 1 && (j - 1) * plain + extra > room) j -= 1;
     return j;
   };
   uint64_t reach = 0;
-  uint64_t from = 1;  // the first miss not yet passed
   // The reaches in order, found by a byte search that skips the plain misses.
+  // The clock passes the room first among the plain misses before a reach
+  // when the last of them does, since a later miss's clock is never earlier;
+  // no miss before the previous reach passed it.
   const auto marks_end = at_reach_.end();
   for (auto mark = std::find(at_reach_.begin() + 1, marks_end, 1); mark != marks_end;
        mark = std::find(mark + 1, marks_end, 1)) {
-    const auto at = static_cast<uint64_t>(mark - at_reach_.begin());
-    // Plain misses from `from` to at - 1: the first whose clock passes.
-    const double j = first_passing();
-    if (j >= static_cast<double>(from) && j < static_cast<double>(at)) {
+    const auto at = static_cast<double>(mark - at_reach_.begin());
+    if ((at - 1) * plain + extra > room) {
+      const double j = first_passing();
       return {static_cast<uint64_t>(j), j * plain + extra};
     }
     ++reach;
     extra += (short_[reach] != 0 ? 12 : 20) - plain;
-    if (static_cast<double>(at) * plain + extra > room) {
-      return {at, static_cast<double>(at) * plain + extra};
-    }
-    from = at + 1;
+    if (at * plain + extra > room) return {static_cast<uint64_t>(at), at * plain + extra};
   }
-  const double j = std::max(first_passing(), static_cast<double>(from));
+  const double j = first_passing();
   return {static_cast<uint64_t>(j), j * plain + extra};
 }
 
@@ -285,15 +271,15 @@ uint64_t EventPlay::QuietMisses(double left) {
   // does, if any. Either way the clock stays whole and exact.
   const double end = q.day_seconds;
   const double now = y.keikabyou;
-  if (!(end < kExactFloat) || !(now >= 0) || now != std::floor(now)) return 0;
+  if (!(end < kExactFloat) || !(now >= 0) || now != Int(now)) return 0;
   if (!free && !(q.seconds < kExactFloat)) return 0;
   double k = left;
   if (free) {
-    k = std::floor((end - now) / 4);
+    k = Int((end - now) / 4);
     while (k > 0 && now + k * 4 > end) k -= 1;
     k = std::min(k, left);
   } else {
-    k = std::min(k, std::floor((kExactFloat - end) / 20));
+    k = std::min(k, Int((kExactFloat - end) / 20));
   }
   if (!(k >= 1)) return 0;
   // The counters stay whole floats.

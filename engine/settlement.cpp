@@ -21,10 +21,17 @@ struct TodayMoney {
 // The balls held valued at the exchange rate to the nearest 100 yen, the yen
 // put in rounded to 100, and their difference: the one formula both the
 // settlement and the give-up limit's bisection use.
+// Its two halves, for the bisection, which holds one of them fixed.
+float ValueHeld(float kankingaku, float mochidamasu, float kankin) {
+  return static_cast<float>(kankingaku + Int(mochidamasu * kankin / 100 + 0.5) * 100);
+}
+float YenPutIn(float toushigaku) {
+  return static_cast<float>(Int(toushigaku / 100 + 0.5) * 100);
+}
 TodayMoney MoneyOf(float kankingaku, float mochidamasu, float toushigaku, float kankin) {
   TodayMoney m;
-  m.kankinmikomi = kankingaku + Int(mochidamasu * kankin / 100 + 0.5) * 100;
-  m.shishutsugaku = Int(toushigaku / 100 + 0.5) * 100;
+  m.kankinmikomi = ValueHeld(kankingaku, mochidamasu, kankin);
+  m.shishutsugaku = YenPutIn(toushigaku);
   m.shushi = m.kankinmikomi - m.shishutsugaku;
   return m;
 }
@@ -49,13 +56,31 @@ constexpr uint32_t kInfinityPattern = 0x7F800000u;
 // FirstPatternReaching over [lo, hi), starting from a guess at the answer:
 // when the patterns next to the guess bracket the turn, the search stays
 // among them; else it takes the whole range. The guess only saves steps and
-// never changes the answer.
+// never changes the answer. When `turns_once`, `reached` turns true at one
+// pattern and stays so above it, and the patterns right at the guess
+// settle it.
 template <class F>
-uint32_t FirstPatternReachingNear(uint32_t lo, uint32_t hi, double guess, F reached) {
+uint32_t FirstPatternReachingNear(uint32_t lo, uint32_t hi, double guess, bool turns_once,
+                                  F reached) {
   constexpr uint32_t kReach = 64;
+  // The guess is usually the answer or a pattern or two from it: the turn
+  // is where the pattern below is not reached and the pattern itself is.
+  constexpr uint32_t kSteps = 3;
   const float g = guess > 0 ? static_cast<float>(guess) : 0.0f;
   if (lo < hi && std::isfinite(g)) {
     const uint32_t at = std::max(std::bit_cast<uint32_t>(g), lo);
+    if (turns_once && at < hi) {
+      uint32_t p = at;
+      if (reached(std::bit_cast<float>(p))) {
+        for (uint32_t step = 0; step < kSteps; ++step, --p) {
+          if (p == lo || !reached(std::bit_cast<float>(p - 1))) return p;
+        }
+      } else {
+        for (uint32_t step = 0; step < kSteps && p + 1 < hi; ++step) {
+          if (reached(std::bit_cast<float>(++p))) return p;
+        }
+      }
+    }
     const uint32_t below = at - lo > kReach ? at - kReach : lo;
     const uint32_t above = hi - 1 - at > kReach ? at + kReach : hi - 1;
     if (reached(std::bit_cast<float>(below))) {
@@ -249,11 +274,12 @@ void Simulation::FindGiveUpLimit(bool by_yen) {
     const float m = y.mochidamasu;
     // The yen put in count rounded to the nearest 100: the first amount that
     // rounds past the balls' value less the floor.
-    const double over = static_cast<double>(MoneyOf(kankingaku, m, 0, kankin).kankinmikomi) - floor;
-    const double guess = (std::floor(over / 100) + 1) * 100 - 50;
-    const uint32_t at = FirstPatternReachingNear(0, kInfinityPattern + 1, guess, [&](float t) {
-      return MoneyOf(kankingaku, m, t, kankin).shushi < floor;
-    });
+    const float held = ValueHeld(kankingaku, m, kankin);
+    const double over = static_cast<double>(held) - floor;
+    const double guess = (Int(over / 100) + 1) * 100 - 50;
+    // Every step of the formula rounds a value that rises with t.
+    const uint32_t at = FirstPatternReachingNear(
+        0, kInfinityPattern + 1, guess, true, [&](float t) { return held - YenPutIn(t) < floor; });
     g.limit =
         at > kInfinityPattern ? std::numeric_limits<float>::quiet_NaN() : std::bit_cast<float>(at);
     // A limit that is not a number is never reached; the float range alone
@@ -265,12 +291,23 @@ void Simulation::FindGiveUpLimit(bool by_yen) {
     const float t = y.toushigaku;
     // The balls count at their value rounded to the nearest 100: the first
     // count whose value rounds up to the floor plus the yen put in.
-    const double need =
-        static_cast<double>(floor) - kankingaku + MoneyOf(0, 0, t, kankin).shishutsugaku;
-    const double guess = (std::ceil(need / 100) - 0.5) * 100 / kankin;
-    const uint32_t at = FirstPatternReachingNear(1, kInfinityPattern + 1, guess, [&](float m) {
-      return !(MoneyOf(kankingaku, m, t, kankin).shushi < floor);
-    });
+    const float put_in = YenPutIn(t);
+    const double need = static_cast<double>(floor) - kankingaku + put_in;
+    // The ceiling as the engine's floor, which needs no library call.
+    const double guess = (-Int(-need / 100) - 0.5) * 100 / kankin;
+    // The balls' value rises with them at a positive rate, which the
+    // premise check makes sure of.
+    // Below the least normal float, m * kankin / 100 + 0.5 rounds to a half
+    // or a hair above for any finite rate, which the floor takes to 0 as it
+    // does for no balls: the subnormal counts, where the search starts when
+    // the player is well ahead, are worked out as 0, which the processor
+    // multiplies and divides without its slow path for subnormal operands.
+    const bool finite_rate = std::isfinite(kankin);
+    const uint32_t at =
+        FirstPatternReachingNear(1, kInfinityPattern + 1, guess, kankin > 0, [&](float m) {
+          const float balls = finite_rate && m < std::numeric_limits<float>::min() ? 0.0f : m;
+          return !(ValueHeld(kankingaku, balls, kankin) - put_in < floor);
+        });
     g.limit =
         at > kInfinityPattern ? std::numeric_limits<float>::infinity() : std::bit_cast<float>(at);
     g.quiet_from = g.limit;

@@ -4,8 +4,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "engine/draw_cutoffs.h"
+#include "engine/float_steps.h"
 
 namespace pokomaru {
 namespace {
@@ -56,6 +58,50 @@ TEST(EventPlayTest, BinomialByInversion) {
     sum += static_cast<double>(EventPlay::Binomial(1000, 0.075, u));
   }
   EXPECT_NEAR(sum / kSteps, 75, 0.05);
+}
+
+TEST(EventPlayTest, ExactStepsAtTheEdgesOfTheFloat) {
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  struct Case {
+    float x, c;
+    double k;
+    bool exact;
+  };
+  const Case cases[] = {
+      {0, 0, 5, true},
+      {1, 1, 100, true},
+      {16777215, 1, 1, true},   // ends at 2^24, still a float's whole number
+      {16777215, 1, 2, false},  // 2^24 + 1 is not
+      {3e7f, 8, 1, false},      // whole, but its steps of 8 leave 2^24 of them
+      {0.5f, 0.25f, 10, true},
+      {-8, -0.5f, 3, true},
+      {1, 0x1p-24f, 1, false},  // 1 + 2^-24 needs 25 bits
+      {0, 0x1p-24f, 1, true},
+      {0, 0x1p-25f, 1, false},  // finer than 2^-24
+      {std::numeric_limits<float>::denorm_min(), 0, 1, false},
+      {kInf, 1, 1, false},
+      {1, kInf, 1, false},
+      {std::numeric_limits<float>::quiet_NaN(), 0, 1, false},
+      {std::numeric_limits<float>::quiet_NaN(), 0, 0, true},  // no step at all
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ExactSteps(c.x, c.c, c.k), c.exact) << c.x << " + k * " << c.c << ", k " << c.k;
+  }
+}
+
+TEST(EventPlayTest, ExactStepsAreWhatSingleAdditionsGive) {
+  // Where the test says exact, k float additions land on x + k*c itself.
+  for (const float x : {0.0f, 1.0f, 0.5f, 1000.25f, -3.0f, 16777000.0f, 1e-3f}) {
+    for (const float c : {0.0f, 1.0f, 8.0f, 0.25f, -33.0f, 0x1p-20f, 0.1f}) {
+      for (const int k : {1, 7, 300}) {
+        if (!ExactSteps(x, c, k)) continue;
+        float sum = x;
+        for (int j = 0; j < k; ++j) sum += c;
+        EXPECT_EQ(static_cast<double>(sum), static_cast<double>(x) + k * static_cast<double>(c))
+            << x << " + " << k << " * " << c;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "batch/players.h"
 #include "batch/points.h"
 #include "batch/statistics.h"
-#include "cli/analysis_commands.h"
+#include "cli/analysis_report.h"
 #include "cli/day_output.h"
 #include "cli/player_output.h"
 #include "cli/premises.h"

@@ -68,7 +68,6 @@ constexpr auto kTypeNames = [] {
   for (std::size_t i = 0; i < names.size(); ++i) names[i] = kMachineRules[i].name;
   return names;
 }();
-constexpr std::array<std::string_view, 4> kFormatNames = {"table", "csv", "jsonl", "json"};
 constexpr std::array<std::string_view, 2> kMethodNames = {"spin", "event"};
 
 constexpr std::array<std::string_view, 2> kPlotValueNames = {"per_day", "per_hour"};
@@ -199,10 +198,6 @@ class HelpFormatter : public CLI::Formatter {
 };
 
 }  // namespace
-
-std::string_view FormatName(OutputFormat format) {
-  return kFormatNames[static_cast<std::size_t>(format)];
-}
 
 // The texts CLI11 fills in, read into Options once parsing succeeded.
 struct CommandLine::Bound {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "batch/method.h"
@@ -39,7 +40,11 @@ inline constexpr std::array<std::string_view, kZenteiEntryCount> kPremiseOptions
     "kankin",   "giveup", "eigyo",       "timeservice", "hakokisei",
 };
 
-std::string_view FormatName(OutputFormat format);
+// In the order of OutputFormat.
+inline constexpr std::array<std::string_view, 4> kFormatNames = {"table", "csv", "jsonl", "json"};
+constexpr std::string_view FormatName(OutputFormat format) {
+  return kFormatNames[static_cast<std::size_t>(format)];
+}
 
 // What pokosim is asked to do: play days or players (no subcommand), or one
 // of the analyst's subcommands.

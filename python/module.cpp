@@ -61,8 +61,9 @@ class Watch {
   bool interrupted_ = false;
 };
 
-PremiseArgs ArgsOf(std::string type, std::vector<std::pair<std::string, std::string>> texts) {
-  return {std::move(type), std::move(texts)};
+PremiseArgs ArgsOf(std::string type, std::vector<std::pair<std::string, std::string>> texts,
+                   std::string method = "spin") {
+  return {std::move(type), std::move(texts), std::move(method)};
 }
 
 uint64_t Threads(uint64_t threads) {
@@ -103,30 +104,31 @@ PYBIND11_MODULE(_core, m) {
 
   m.def(
       "run_info",
-      [](std::string type, Texts texts, std::optional<uint64_t> seed,
+      [](std::string type, Texts texts, std::string method, std::optional<uint64_t> seed,
          std::optional<uint64_t> days) {
-        return RunInfo(ArgsOf(std::move(type), std::move(texts)), seed, days);
+        return RunInfo(ArgsOf(std::move(type), std::move(texts), std::move(method)), seed, days);
       },
-      py::arg("type"), py::arg("texts"), py::arg("seed"), py::arg("days"));
+      py::arg("type"), py::arg("texts"), py::arg("method"), py::arg("seed"), py::arg("days"));
 
   m.def(
       "days",
-      [](std::string type, Texts texts, uint64_t seed, uint64_t days, bool jackpots,
-         py::object progress) {
-        const PremiseArgs args = ArgsOf(std::move(type), std::move(texts));
+      [](std::string type, Texts texts, std::string method, uint64_t seed, uint64_t days,
+         bool jackpots, py::object progress) {
+        const PremiseArgs args = ArgsOf(std::move(type), std::move(texts), std::move(method));
         Watch watch(std::move(progress));
         return Out(watch.Play([&](const batch::Control& control) {
           return PlayDays(args, seed, days, jackpots, control);
         }));
       },
-      py::arg("type"), py::arg("texts"), py::arg("seed"), py::arg("days"), py::arg("jackpots"),
-      py::arg("progress"));
+      py::arg("type"), py::arg("texts"), py::arg("method"), py::arg("seed"), py::arg("days"),
+      py::arg("jackpots"), py::arg("progress"));
 
   m.def(
       "players",
-      [](std::string type, Texts texts, uint64_t seed, uint64_t players, uint64_t days,
-         uint64_t threads, bool bands, std::vector<double> bankrolls, py::object progress) {
-        const PremiseArgs args = ArgsOf(std::move(type), std::move(texts));
+      [](std::string type, Texts texts, std::string method, uint64_t seed, uint64_t players,
+         uint64_t days, uint64_t threads, bool bands, std::vector<double> bankrolls,
+         py::object progress) {
+        const PremiseArgs args = ArgsOf(std::move(type), std::move(texts), std::move(method));
         const PlayersArgs run{.seed = seed,
                               .players = players,
                               .days = days,
@@ -137,8 +139,9 @@ PYBIND11_MODULE(_core, m) {
         return Out(watch.Play(
             [&](const batch::Control& control) { return PlayPlayers(args, run, control); }));
       },
-      py::arg("type"), py::arg("texts"), py::arg("seed"), py::arg("players"), py::arg("days"),
-      py::arg("threads"), py::arg("bands"), py::arg("bankrolls"), py::arg("progress"));
+      py::arg("type"), py::arg("texts"), py::arg("method"), py::arg("seed"), py::arg("players"),
+      py::arg("days"), py::arg("threads"), py::arg("bands"), py::arg("bankrolls"),
+      py::arg("progress"));
 
   m.def(
       "closed_form",
@@ -149,31 +152,32 @@ PYBIND11_MODULE(_core, m) {
 
   m.def(
       "border",
-      [](std::string type, Texts texts, uint64_t seed, uint64_t days, uint64_t threads,
-         std::optional<std::string> cash_share, py::object progress) {
-        const PremiseArgs args = ArgsOf(std::move(type), std::move(texts));
+      [](std::string type, Texts texts, std::string method, uint64_t seed, uint64_t days,
+         uint64_t threads, std::optional<std::string> cash_share, py::object progress) {
+        const PremiseArgs args = ArgsOf(std::move(type), std::move(texts), std::move(method));
         Watch watch(std::move(progress));
         return Out(watch.Play([&](const batch::Control& control) {
           return Border(args, seed, days, Threads(threads), cash_share, control);
         }));
       },
-      py::arg("type"), py::arg("texts"), py::arg("seed"), py::arg("days"), py::arg("threads"),
-      py::arg("cash_share"), py::arg("progress"));
+      py::arg("type"), py::arg("texts"), py::arg("method"), py::arg("seed"), py::arg("days"),
+      py::arg("threads"), py::arg("cash_share"), py::arg("progress"));
 
   m.def("axis_values", &AxisValues, py::arg("name"), py::arg("text"));
 
   m.def(
       "sweep",
-      [](std::string type, Texts texts, uint64_t seed, uint64_t days, uint64_t threads,
-         std::vector<double> kaiten, std::vector<double> kankin, py::object progress) {
-        const PremiseArgs args = ArgsOf(std::move(type), std::move(texts));
+      [](std::string type, Texts texts, std::string method, uint64_t seed, uint64_t days,
+         uint64_t threads, std::vector<double> kaiten, std::vector<double> kankin,
+         py::object progress) {
+        const PremiseArgs args = ArgsOf(std::move(type), std::move(texts), std::move(method));
         Watch watch(std::move(progress));
         return Out(watch.Play([&](const batch::Control& control) {
           return Sweep(args, seed, days, Threads(threads), kaiten, kankin, control);
         }));
       },
-      py::arg("type"), py::arg("texts"), py::arg("seed"), py::arg("days"), py::arg("threads"),
-      py::arg("kaiten"), py::arg("kankin"), py::arg("progress"));
+      py::arg("type"), py::arg("texts"), py::arg("method"), py::arg("seed"), py::arg("days"),
+      py::arg("threads"), py::arg("kaiten"), py::arg("kankin"), py::arg("progress"));
 }
 
 }  // namespace pokomaru::python

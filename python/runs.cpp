@@ -14,7 +14,7 @@
 #include "batch/players.h"
 #include "batch/points.h"
 #include "batch/statistics.h"
-#include "cli/analysis_commands.h"
+#include "cli/analysis_report.h"
 #include "cli/day_output.h"
 #include "cli/player_output.h"
 #include "cli/premises.h"
@@ -96,6 +96,11 @@ Checked CheckArgs(const PremiseArgs& args) {
     throw std::invalid_argument("type: is cr or cash, not \"" + args.type + "\"");
   }
   c.options.genkinki = args.type == "cash" ? kCashMachine : kCrVersion;
+  const std::optional<batch::Method> method = batch::MethodNamed(args.method);
+  if (!method) {
+    throw std::invalid_argument("method: is spin or event, not \"" + args.method + "\"");
+  }
+  c.options.method = *method;
   for (const auto& [name, text] : args.texts) {
     const auto at = std::find(cli::kPremiseOptions.begin(), cli::kPremiseOptions.end(), name);
     if (at == cli::kPremiseOptions.end()) {
@@ -136,7 +141,8 @@ Result PlayDays(const PremiseArgs& args, uint64_t seed, uint64_t days, bool jack
   if (jackpots) {
     r.second = Table(cli::kJackpotColumns);
   }
-  batch::Player player(c.premises, seed, {.history = false, .jackpots = jackpots});
+  batch::Player player(c.premises, seed, {.history = false, .jackpots = jackpots},
+                       c.options.method);
   Pacer pacer;
   uint64_t spins = 0;
   for (uint64_t d = 0; d < days; ++d) {
@@ -180,7 +186,8 @@ Result PlayPlayers(const PremiseArgs& args, const PlayersArgs& p, const batch::C
                               .players = p.players,
                               .first_seed = p.seed,
                               .threads = p.threads,
-                              .day_balances = p.bands || !p.bankrolls.empty()};
+                              .day_balances = p.bands || !p.bankrolls.empty(),
+                              .method = c.options.method};
   r.table.Add("player", Kind::kCount);
   r.table.Add("seed", Kind::kCount);
   for (const auto& column : batch::kPlayerColumns) {
@@ -293,7 +300,8 @@ Result Border(const PremiseArgs& args, uint64_t seed, uint64_t days, uint64_t th
                              .points = {c.premises.zentei},
                              .days = days,
                              .first_seed = seed,
-                             .threads = static_cast<unsigned>(threads)},
+                             .threads = static_cast<unsigned>(threads),
+                             .method = c.options.method},
                             control);
   if (sums.front().days < static_cast<double>(days)) return r;  // stopped
   const batch::DayEstimates simulated = batch::Estimate(sums.front());
@@ -379,7 +387,8 @@ Result Sweep(const PremiseArgs& args, uint64_t seed, uint64_t days, uint64_t thr
                              .points = zentei,
                              .days = days,
                              .first_seed = seed,
-                             .threads = static_cast<unsigned>(threads)},
+                             .threads = static_cast<unsigned>(threads),
+                             .method = c.options.method},
                             control);
   for (const batch::DaySums& s : sums) {
     if (s.days < static_cast<double>(days)) return r;  // stopped

@@ -18,14 +18,17 @@
 namespace pokomaru::python {
 
 // The machine type ("cr" or "cash") and the premises given, as texts by
-// their option names.
+// their option names, and how the days are played ("spin" or "event"),
+// which the run object names too.
 struct PremiseArgs {
   std::string type = "cr";
   std::vector<std::pair<std::string, std::string>> texts;
+  std::string method = "spin";
 };
 
 // The premises through pokosim's check. A refusal throws
-// std::invalid_argument with one "name: message" line per premise refused.
+// std::invalid_argument with one "name: message" line per premise refused;
+// an unknown type or method, with its own line.
 struct Checked {
   cli::Options options;
   batch::Premises premises;

@@ -13,6 +13,10 @@ the cash machine. A premise the check refuses raises ValueError with the
 check's message after the argument's name; premises whose figures leave the
 engine's float range in play raise OverflowError.
 
+``method="event"`` plays days, players, border and sweep from jackpot to
+jackpot, as ``pokosim --method event`` does: days with the spin method's
+distribution, not its very days, many times faster.
+
 Long runs release the GIL and play on threads; Ctrl-C stops them within a
 second with KeyboardInterrupt, and ``progress=True`` shows a tqdm bar when
 tqdm is installed.
@@ -103,6 +107,13 @@ def _premise_args(type, premises):
     return type, texts
 
 
+def _run_args(type, method, premises):
+    """The machine type, the premises' texts and the method, as _core takes them."""
+    if not isinstance(method, str):
+        raise TypeError("method: needs a text, spin or event, not "
+                        f"{builtins.type(method).__name__}")
+    return (*_premise_args(type, premises), method)
+
 
 def _axis(name, value):
     if value is None:
@@ -185,12 +196,15 @@ _PREMISE_DOC = """
 
 
 @_with_premises
-def days(seed=None, days=30, *, type="cr", progress=False, **premises):
+def days(seed=None, days=30, *, method="spin", type="cr", progress=False, **premises):
     """One player's days, one row a day, as ``pokosim -f csv`` writes them.
 
     seed: 0 to 2**64 - 1; None takes one at random (``attrs["run"]["seed"]``,
         as pokosim writes it: a text).
     days: 1 to MAX_DAYS.
+    method: "spin" plays every spin, the very days the window plays; "event"
+        from jackpot to jackpot, days with the same distribution many times
+        faster (``attrs["run"]["method"]`` names it).
     progress: a tqdm bar, when tqdm is installed.
 
     Columns day, spins, normal_spins, kakuhen_spins, jackpots, first_hits,
@@ -200,34 +214,36 @@ def days(seed=None, days=30, *, type="cr", progress=False, **premises):
     seed = _seed(seed)
     count = _whole("days", days, 1, MAX_DAYS)
     table, _, run, summary = _play(_core.days, progress, count, "day",
-                                   *_premise_args(type, premises), seed, count, False)
+                                   *_run_args(type, method, premises), seed, count, False)
     return _table(table, run, summary)
 
 
 @_with_premises
-def jackpots(seed=None, days=30, *, type="cr", progress=False, **premises):
+def jackpots(seed=None, days=30, *, method="spin", type="cr", progress=False, **premises):
     """Every jackpot of one player's days, as ``pokosim --jackpots`` writes them.
 
     Columns day, number, time ("HH:MM"), spins, symbol (a text), kakuhen,
     seconds (the time in seconds since 9:00), first_hit, chain (the day's
     first hits to this one), in_chain (1 for the first hit), mode ("normal",
     "確変" or "時短": the play it was drawn in). The same player as days()
-    with the same seed and premises.
+    with the same seed, premises and method; under the event method the
+    jackpots are still every one, since they are its events.
     """
     seed = _seed(seed)
     count = _whole("days", days, 1, MAX_DAYS)
     _, table, run, _ = _play(_core.days, progress, count, "day",
-                             *_premise_args(type, premises), seed, count, True)
+                             *_run_args(type, method, premises), seed, count, True)
     return _table(table, run)
 
 
 @_with_premises
-def players(seed=None, players=1000, days=30, *, threads=None, bankroll=None, bands=False,
-            type="cr", progress=False, **premises):
+def players(seed=None, players=1000, days=30, *, method="spin", threads=None, bankroll=None,
+            bands=False, type="cr", progress=False, **premises):
     """Independent players, player i seeded with seed + i, one row each, as
     ``pokosim -p N -f csv`` writes them.
 
     players: 1 to MAX_PLAYERS; days: each player's days.
+    method: "spin" or "event", as for days().
     threads: 1 to MAX_THREADS, None for every core; the results are the
         same for any number.
     bankroll: yen, or a sequence of amounts; adds the column ruin_day (for
@@ -258,7 +274,7 @@ def players(seed=None, players=1000, days=30, *, threads=None, bankroll=None, ba
                 raise TypeError(f"bankroll: needs yen, not {builtins.type(amount).__name__}")
             bankrolls.append(float(amount))
     table, band_table, run, summary = _play(
-        _core.players, progress, count, "player", *_premise_args(type, premises), seed, count,
+        _core.players, progress, count, "player", *_run_args(type, method, premises), seed, count,
         day_count, _threads(threads), bool(bands), bankrolls)
     result = _table(table, run, summary)
     if bands:
@@ -267,12 +283,13 @@ def players(seed=None, players=1000, days=30, *, threads=None, bankroll=None, ba
 
 
 @_with_premises
-def border(seed=None, days=64000, *, cash_share=None, threads=None, type="cr", progress=False,
-           **premises):
+def border(seed=None, days=64000, *, method="spin", cash_share=None, threads=None, type="cr",
+           progress=False, **premises):
     """The border and the expected value: the closed form beside the same
     figures simulated over independent days (day d seeded with seed + d), as
     ``pokosim border -f csv`` writes them.
 
+    method: "spin" or "event", as for days().
     cash_share: 0 to 1; also border_mixed, the border when that share of the
         paid spins is paid in yen.
 
@@ -284,18 +301,19 @@ def border(seed=None, days=64000, *, cash_share=None, threads=None, type="cr", p
     count = _whole("days", days, 1, MAX_DAYS)
     share = None if cash_share is None else _text("cash_share", cash_share)
     table, _, run, summary = _play(_core.border, progress, count, "day",
-                                   *_premise_args(type, premises), seed, count,
+                                   *_run_args(type, method, premises), seed, count,
                                    _threads(threads), share)
     return _table(table, run, summary)
 
 
 @_with_premises
-def sweep(seed=None, days=64000, *, kaiten=None, kankin=None, threads=None, type="cr",
-          progress=False, **premises):
+def sweep(seed=None, days=64000, *, method="spin", kaiten=None, kankin=None, threads=None,
+          type="cr", progress=False, **premises):
     """The day balance and the hourly figure with 95 % intervals at every
     point of a grid, every point playing the same days, as ``pokosim sweep
     -f csv`` writes them.
 
+    method: "spin" or "event", as for days().
     kaiten, kankin: the values to sweep, a number, a sequence, or pokosim's
         text ("20:36:2" for A:B:STEP, "2.5,3,3.57" for a list); at least
         one of them.
@@ -313,7 +331,7 @@ def sweep(seed=None, days=64000, *, kaiten=None, kankin=None, threads=None, type
     kankin_values = _axis("kankin", kankin)
     points = max(len(kaiten_values), 1) * max(len(kankin_values), 1)
     table, _, run, summary = _play(_core.sweep, progress, count * points, "day",
-                                   *_premise_args(type, premises), seed, count,
+                                   *_run_args(type, method, premises), seed, count,
                                    _threads(threads), kaiten_values, kankin_values)
     return _table(table, run, summary)
 
@@ -331,13 +349,13 @@ def closed_form(*, cash_share=None, type="cr", **premises):
 
 
 @_with_premises
-def run_info(*, seed=None, days=None, type="cr", **premises):
+def run_info(*, seed=None, days=None, method="spin", type="cr", **premises):
     """The run object of pokosim's JSON for these premises: the program, its
     version, the machine type and every premise as it is played (choices by
-    their code); seed and days when given."""
+    their code) and the method; seed and days when given."""
     seed = None if seed is None else _whole("seed", seed, 0, _MAX_SEED)
     days = None if days is None else _whole("days", days, 1, MAX_DAYS)
-    return json.loads(_core.run_info(*_premise_args(type, premises), seed, days))
+    return json.loads(_core.run_info(*_run_args(type, method, premises), seed, days))
 
 
 for _function in (days, jackpots, players, border, sweep, closed_form, run_info):

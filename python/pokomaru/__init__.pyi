@@ -16,14 +16,17 @@ class Records(np.ndarray):
 Premise = float | str | None
 Table = pd.DataFrame | Records
 Axis = float | Sequence[float] | str | None
+Method = Literal["spin", "event"]
 
-def days(seed: int | None = ..., days: int = ..., *, type: Literal["cr", "cash"] = ...,
+def days(seed: int | None = ..., days: int = ..., *, method: Method = ...,
+         type: Literal["cr", "cash"] = ...,
          progress: bool = ..., kakuritu: Premise = ..., dedama: Premise = ...,
          kakuhenritu: Premise = ..., limiter: Premise = ..., kaiten: Premise = ...,
          playjikan: Premise = ..., kankin: Premise = ..., giveup: Premise = ...,
          eigyo: Premise = ..., timeservice: Premise = ..., hakokisei: Premise = ...) -> Table: ...
 
-def jackpots(seed: int | None = ..., days: int = ..., *, type: Literal["cr", "cash"] = ...,
+def jackpots(seed: int | None = ..., days: int = ..., *, method: Method = ...,
+             type: Literal["cr", "cash"] = ...,
              progress: bool = ..., kakuritu: Premise = ..., dedama: Premise = ...,
              kakuhenritu: Premise = ..., limiter: Premise = ..., kaiten: Premise = ...,
              playjikan: Premise = ..., kankin: Premise = ..., giveup: Premise = ...,
@@ -32,7 +35,8 @@ def jackpots(seed: int | None = ..., days: int = ..., *, type: Literal["cr", "ca
 
 @overload
 def players(seed: int | None = ..., players: int = ..., days: int = ..., *,
-            threads: int | None = ..., bankroll: float | Sequence[float] | None = ...,
+            method: Method = ..., threads: int | None = ...,
+            bankroll: float | Sequence[float] | None = ...,
             bands: Literal[False] = ..., type: Literal["cr", "cash"] = ...,
             progress: bool = ..., kakuritu: Premise = ..., dedama: Premise = ...,
             kakuhenritu: Premise = ..., limiter: Premise = ..., kaiten: Premise = ...,
@@ -41,7 +45,8 @@ def players(seed: int | None = ..., players: int = ..., days: int = ..., *,
             hakokisei: Premise = ...) -> Table: ...
 @overload
 def players(seed: int | None = ..., players: int = ..., days: int = ..., *,
-            threads: int | None = ..., bankroll: float | Sequence[float] | None = ...,
+            method: Method = ..., threads: int | None = ...,
+            bankroll: float | Sequence[float] | None = ...,
             bands: Literal[True], type: Literal["cr", "cash"] = ...,
             progress: bool = ..., kakuritu: Premise = ..., dedama: Premise = ...,
             kakuhenritu: Premise = ..., limiter: Premise = ..., kaiten: Premise = ...,
@@ -49,7 +54,8 @@ def players(seed: int | None = ..., players: int = ..., days: int = ..., *,
             eigyo: Premise = ..., timeservice: Premise = ...,
             hakokisei: Premise = ...) -> tuple[Table, Table]: ...
 
-def border(seed: int | None = ..., days: int = ..., *, cash_share: float | str | None = ...,
+def border(seed: int | None = ..., days: int = ..., *, method: Method = ...,
+           cash_share: float | str | None = ...,
            threads: int | None = ..., type: Literal["cr", "cash"] = ...,
            progress: bool = ..., kakuritu: Premise = ..., dedama: Premise = ...,
            kakuhenritu: Premise = ..., limiter: Premise = ..., kaiten: Premise = ...,
@@ -57,7 +63,8 @@ def border(seed: int | None = ..., days: int = ..., *, cash_share: float | str |
            eigyo: Premise = ..., timeservice: Premise = ...,
            hakokisei: Premise = ...) -> Table: ...
 
-def sweep(seed: int | None = ..., days: int = ..., *, kaiten: Axis = ..., kankin: Axis = ...,
+def sweep(seed: int | None = ..., days: int = ..., *, method: Method = ...,
+          kaiten: Axis = ..., kankin: Axis = ...,
           threads: int | None = ..., type: Literal["cr", "cash"] = ...,
           progress: bool = ..., kakuritu: Premise = ..., dedama: Premise = ...,
           kakuhenritu: Premise = ..., limiter: Premise = ..., playjikan: Premise = ...,
@@ -70,7 +77,7 @@ def closed_form(*, cash_share: float | str | None = ..., type: Literal["cr", "ca
                 kankin: Premise = ..., giveup: Premise = ..., eigyo: Premise = ...,
                 timeservice: Premise = ..., hakokisei: Premise = ...) -> dict[str, float]: ...
 
-def run_info(*, seed: int | None = ..., days: int | None = ...,
+def run_info(*, seed: int | None = ..., days: int | None = ..., method: Method = ...,
              type: Literal["cr", "cash"] = ..., kakuritu: Premise = ..., dedama: Premise = ...,
              kakuhenritu: Premise = ..., limiter: Premise = ..., kaiten: Premise = ...,
              playjikan: Premise = ..., kankin: Premise = ..., giveup: Premise = ...,

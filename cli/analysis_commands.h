@@ -67,6 +67,13 @@ std::array<Cell, kPointColumns.size()> PointCells(const SweepPoint& point,
                                                   const batch::DayEstimates& estimates,
                                                   OutputFormat format);
 
+// The columns of a sweep's records: kPointColumns with every swept premise
+// besides kaiten and kankin after these two, named as its option; and a
+// point's cells in that order.
+std::vector<Column> PointColumns(const Options& options);
+std::vector<Cell> PointRow(const Options& options, const SweepPoint& point,
+                           const batch::DayEstimates& estimates, OutputFormat format);
+
 // The summary's borders, one per line of points in point order (kankin
 // outermost): along kaiten when it is swept, one per kankin; else along
 // kankin.

@@ -315,11 +315,14 @@ SweepBorders FindBorders(const Options& options, const Premises& premises,
     borders.along = along_kaiten ? kEntKaiten : kEntKankin;
     borders.across = along_kaiten ? kEntKankin : kEntKaiten;
     per_line = along_kaiten ? std::max<std::size_t>(options.sweep_kaiten.size(), 1) : points.size();
-  } else if (grid.outer && grid.inner_values.size() == 1 && grid.outer_values.size() > 1) {
-    // One value inside: a single line along the outer axis.
+  } else if (grid.outer && grid.inner != kEntKaiten && grid.inner_values.size() == 1 &&
+             grid.outer_values.size() > 1) {
+    // One value inside: a single line along the outer axis, which is not
+    // kaiten either.
     borders.along = *grid.outer;
     borders.across = grid.inner;
     per_line = points.size();
+    borders.claimed = false;
   } else {
     borders.along = grid.inner;
     borders.across = grid.outer;

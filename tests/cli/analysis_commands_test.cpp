@@ -376,7 +376,8 @@ TEST(SweepCommandTest, TheBorderRunsAlongKaitenOnly) {
   EXPECT_FALSE(along.contains("no_border"));
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"sweep", "--kakuritu", "250,400"},
-        std::vector<std::string>{"sweep", "--kankin", "2,4", "--giveup", "10000,30000"}}) {
+        std::vector<std::string>{"sweep", "--kankin", "2,4", "--giveup", "10000,30000"},
+        std::vector<std::string>{"sweep", "--dedama", "2000:2000:1", "--kankin", "2,4"}}) {
     const nlohmann::json none = summary(args);
     EXPECT_TRUE(none["borders"].empty()) << args[1];
     EXPECT_NE(none["no_border"].get<std::string>().find("kaiten is not swept"), std::string::npos);

@@ -14,7 +14,6 @@
 #include "analysis/sweep.h"
 #include "batch/day_sums.h"
 #include "batch/points.h"
-#include "cli/analysis_report.h"
 #include "cli/plot_options.h"
 #include "cli/progress.h"
 #include "cli/record_writer.h"
@@ -70,41 +69,72 @@ bool NothingToWrite(const AnalysisOutputs& io) {
   return Interrupted(io) || !io.writes;
 }
 
-// Every kaiten at every kankin, kankin outermost, each premise set through
-// the premise check like any other. After a signal the rest are the base
-// premises unchecked, so that a spread run's processes still agree on the
-// count; the days then stop before any is played.
+// Every inner value at every outer one, outer outermost, each premise set
+// through the premise check like any other. After a signal the rest are the
+// base premises unchecked, so that a spread run's processes still agree on
+// the count; the days then stop before any is played.
 std::vector<SweepPoint> SweepPoints(const Options& options, const Premises& base,
                                     const AnalysisOutputs& io) {
-  const std::vector<double> kaiten = options.sweep_kaiten.empty()
-                                         ? std::vector<double>{FloatAsDecimal(base.zentei.kaiten)}
-                                         : options.sweep_kaiten;
-  const std::vector<double> kankin = options.sweep_kankin.empty()
-                                         ? std::vector<double>{FloatAsDecimal(base.zentei.kankin)}
-                                         : options.sweep_kankin;
+  const GridAxes grid = GridOf(options, base.zentei);
+  const bool swept = !SweptAxes(options).empty();
   std::vector<SweepPoint> points;
-  for (double rate : kankin) {
-    for (double spins : kaiten) {
+  for (const double outer : grid.outer_values) {
+    for (const double inner : grid.inner_values) {
+      Options o = options;
+      if (swept) o.premises[grid.inner] = PremiseText(inner);
+      if (grid.outer) o.premises[*grid.outer] = PremiseText(outer);
+      const auto given = [&](ZenteiEntry entry, float Zentei::*field) {
+        return grid.inner == entry && swept ? inner
+               : grid.outer == entry        ? outer
+                                            : FloatAsDecimal(base.zentei.*field);
+      };
+      const double kaiten = given(kEntKaiten, &Zentei::kaiten);
+      const double kankin = given(kEntKankin, &Zentei::kankin);
       if (Interrupted(io)) {
-        points.push_back({base, spins, rate});
+        points.push_back({base, kaiten, kankin});
         continue;
       }
-      Options o = options;
-      o.premises[kEntKaiten] = PremiseText(spins);
-      o.premises[kEntKankin] = PremiseText(rate);
       CheckedPremises checked = CheckPremises(o);
       if (!checked.messages.empty()) {
-        throw std::invalid_argument("sweep point kaiten " + PremiseText(spins) + ", kankin " +
-                                    PremiseText(rate) + ": " + checked.messages.front());
+        std::string where;
+        for (const SweepAxisField& axis : SweptAxes(options)) {
+          if (axis.entry == kEntKaiten || axis.entry == kEntKankin) continue;
+          where += std::string(kPremiseOptions[axis.entry]) + " " + *o.premises[axis.entry] + ", ";
+        }
+        throw std::invalid_argument("sweep point " + where + "kaiten " + PremiseText(kaiten) +
+                                    ", kankin " + PremiseText(kankin) + ": " +
+                                    checked.messages.front());
       }
-      points.push_back({checked.premises, spins, rate});
+      points.push_back({checked.premises, kaiten, kankin});
     }
   }
   return points;
 }
 
+// Each axis as the premise dialog names it, with its unit.
+std::string AxisLabel(MachineType genkinki, ZenteiEntry entry) {
+  switch (entry) {
+    case kEntKakuritu:
+      return "大当り確率(1/?)";
+    case kEntDedama:
+      return "大当り出玉(個)";
+    case kEntKakuhenritu:
+      return std::string(RulesOf(genkinki).run) + "率(1/?)";
+    case kEntLimiter:
+      return "最高継続回数(回)";
+    case kEntKaiten:
+      return plot::kKaitenLabel;
+    case kEntJikan:
+      return "プレイ時間(時間)";
+    case kEntKankin:
+      return plot::kKankinLabel;
+    default:
+      return "ｷﾞﾌﾞｱｯﾌﾟ金額(円)";
+  }
+}
+
 // The points' records; their estimates, in point order.
-std::vector<batch::DayEstimates> WritePoints(RecordWriter& writer,
+std::vector<batch::DayEstimates> WritePoints(RecordWriter& writer, const Options& options,
                                              const std::vector<SweepPoint>& points,
                                              const std::vector<batch::DaySums>& sums,
                                              OutputFormat format) {
@@ -112,28 +142,31 @@ std::vector<batch::DayEstimates> WritePoints(RecordWriter& writer,
   for (std::size_t i = 0; i < points.size(); ++i) {
     const batch::DayEstimates e = batch::Estimate(sums[i]);
     estimates.push_back(e);
-    writer.Row(PointCells(points[i], e, format));
+    writer.Row(PointRow(options, points[i], e, format));
   }
   return estimates;
 }
 
-// Both axes swept: the value over kaiten × kankin as a heat map, with the
-// zero line and each kankin's border.
-void DrawGrid(const Options& options, std::string title,
+// Both axes swept with two values or more: the value over the grid as a heat
+// map, with the zero line and, along kaiten, each row's border.
+void DrawGrid(const Options& options, MachineType genkinki, std::string title,
               std::span<const batch::DayEstimates> estimates, const SweepBorders& borders,
               OutputFile& file) {
+  const GridAxes grid = GridOf(options, Zentei{});
   plot::GridChart chart;
   chart.title = std::move(title);
-  chart.x_label = plot::kKaitenLabel;
-  chart.y_label = plot::kKankinLabel;
+  chart.x_label = AxisLabel(genkinki, grid.inner);
+  chart.y_label = AxisLabel(genkinki, *grid.outer);
   const bool per_hour = options.plot_value == PlotValue::kPerHour;
   if (per_hour) chart.value = "1時間の収支";
-  chart.x = options.sweep_kaiten;
-  chart.y = options.sweep_kankin;
+  chart.x = grid.inner_values;
+  chart.y = grid.outer_values;
   for (const batch::DayEstimates& e : estimates) {
     chart.z.push_back(per_hour ? e.balance_per_hour.value : e.balance_per_day.value);
   }
-  for (const plot::SweepCurve& c : borders.curves) chart.borders.push_back(c.border);
+  if (borders.claimed) {
+    for (const plot::SweepCurve& c : borders.curves) chart.borders.push_back(c.border);
+  }
   file.WriteByName([&](const std::filesystem::path& name) {
     plot::Render(chart, {options.plot_width, options.plot_height}, name);
   });
@@ -145,15 +178,17 @@ void DrawSweep(const Options& options, const Premises& premises, std::span<const
   std::string title = PlotTitle(premises.genkinki, played,
                                 "各点" + FormatFigure(static_cast<double>(options.days)) +
                                     "日  seed " + std::to_string(seed));
-  if (options.sweep_kaiten.size() > 1 && options.sweep_kankin.size() > 1) {
-    DrawGrid(options, std::move(title), estimates, borders, file);
+  const GridAxes grid = GridOf(options, premises.zentei);
+  if (grid.outer && grid.inner_values.size() > 1 && grid.outer_values.size() > 1) {
+    DrawGrid(options, premises.genkinki, std::move(title), estimates, borders, file);
     return;
   }
   plot::SweepChart chart;
   chart.title = std::move(title);
-  chart.x_label = borders.along_kaiten ? plot::kKaitenLabel : plot::kKankinLabel;
+  chart.x_label = AxisLabel(premises.genkinki, borders.along);
   if (options.plot_value == PlotValue::kPerHour) chart.value = "1時間の収支";
   chart.border_4yen = borders.border_4yen;
+  chart.borders = borders.claimed;
   chart.curves = std::move(borders.curves);
   file.WriteByName([&](const std::filesystem::path& name) {
     plot::Render(chart, {options.plot_width, options.plot_height}, name);
@@ -206,8 +241,9 @@ void RunSweep(const Options& options, const Premises& premises, nlohmann::ordere
   const std::vector<SweepPoint> points = SweepPoints(options, premises, io);
   run["command"] = "sweep";
   nlohmann::ordered_json axes;
-  if (!options.sweep_kaiten.empty()) axes["kaiten"] = options.sweep_kaiten;
-  if (!options.sweep_kankin.empty()) axes["kankin"] = options.sweep_kankin;
+  for (const SweepAxisField& axis : SweptAxes(options)) {
+    axes[std::string(kPremiseOptions[axis.entry])] = options.*axis.values;
+  }
   run["sweep"] = axes;
 
   std::vector<Zentei> zentei;
@@ -216,13 +252,15 @@ void RunSweep(const Options& options, const Premises& premises, nlohmann::ordere
       PlayPoints(premises.genkinki, zentei, options.days, seed, io);
   if (NothingToWrite(io)) return;
 
-  RecordWriter writer(io.records, options.format, "points", kPointColumns);
+  const std::vector<Column> columns = PointColumns(options);
+  RecordWriter writer(io.records, options.format, "points", columns);
   writer.Begin(run);
   const std::vector<batch::DayEstimates> estimates =
-      WritePoints(writer, points, sums, options.format);
+      WritePoints(writer, options, points, sums, options.format);
   SweepBorders borders = FindBorders(options, premises, points, estimates);
   nlohmann::ordered_json summary;
   summary["borders"] = borders.json;
+  if (!borders.claimed) summary["no_border"] = kNoBorder;
   writer.End(&summary);
   if (options.format == OutputFormat::kTable) {
     io.records << '\n' << borders.text;

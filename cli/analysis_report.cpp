@@ -40,6 +40,46 @@ double EffectiveKaitenBalls(const analysis::BorderTheory& t) {
   return 250 / t.balls_per_spin;
 }
 
+// A point's value of a premise: kaiten and kankin as given, the others as
+// played.
+double ValueAt(const SweepPoint& point, ZenteiEntry entry) {
+  if (entry == kEntKaiten) return point.kaiten;
+  if (entry == kEntKankin) return point.kankin;
+  return FloatAsDecimal(point.premises.zentei.*ZenteiField(entry));
+}
+
+// Only kaiten and kankin swept, as the first sweeps were: their borders and
+// charts stay as they were.
+bool KaitenKankinOnly(const Options& options) {
+  for (const SweepAxisField& axis : SweptAxes(options)) {
+    if (axis.entry != kEntKaiten && axis.entry != kEntKankin) return false;
+  }
+  return true;
+}
+
+// One value of an axis as the legend tells the curves apart.
+std::string LegendText(MachineType genkinki, ZenteiEntry entry, double value) {
+  const std::string v = PremiseText(value);
+  switch (entry) {
+    case kEntKakuritu:
+      return "1/" + v;
+    case kEntDedama:
+      return "出玉" + v + "個";
+    case kEntKakuhenritu:
+      return std::string(RulesOf(genkinki).run) + "1/" + v;
+    case kEntLimiter:
+      return "リミッタ" + v;
+    case kEntKaiten:
+      return v + "回/千円";
+    case kEntJikan:
+      return v + "時間";
+    case kEntKankin:
+      return "換金" + v + "円";
+    default:
+      return "ｷﾞﾌﾞｱｯﾌﾟ" + v + "円";
+  }
+}
+
 // One line's border as the text below the table says it.
 std::string BorderText(const analysis::ZeroCrossing& border) {
   const auto text = [](const std::optional<double>& v, const char* open) {
@@ -61,27 +101,94 @@ Cell Yen(double x, OutputFormat format) {
                                         : Cell::Real(x);
 }
 
+// The premise a sweep axis sets in the engine's premises.
+float Zentei::*ZenteiField(ZenteiEntry entry) {
+  switch (entry) {
+    case kEntKakuritu:
+      return &Zentei::kakuritu;
+    case kEntDedama:
+      return &Zentei::dedama;
+    case kEntKakuhenritu:
+      return &Zentei::kakuhenritu;
+    case kEntLimiter:
+      return &Zentei::limiter;
+    case kEntKaiten:
+      return &Zentei::kaiten;
+    case kEntJikan:
+      return &Zentei::playjikan;
+    case kEntKankin:
+      return &Zentei::kankin;
+    default:
+      return &Zentei::giveup;
+  }
+}
+
+GridAxes GridOf(const Options& options, const Zentei& base) {
+  std::vector<SweepAxisField> swept = SweptAxes(options);
+  if (swept.size() == 2 && swept[1].entry == kEntKaiten) std::swap(swept[0], swept[1]);
+  GridAxes grid;
+  if (!swept.empty()) {
+    grid.inner = swept[0].entry;
+    grid.inner_values = options.*swept[0].values;
+  } else {
+    grid.inner_values = {FloatAsDecimal(base.kaiten)};
+  }
+  if (swept.size() > 1) {
+    grid.outer = swept[1].entry;
+    grid.outer_values = options.*swept[1].values;
+  } else {
+    grid.outer_values = {0};  // one line of points
+  }
+  return grid;
+}
+
 // The border runs along kaiten when it is swept, one per kankin; else along
 // kankin. A single point has none.
 SweepBorders FindBorders(const Options& options, const Premises& premises,
                          std::span<const SweepPoint> points,
                          std::span<const batch::DayEstimates> estimates) {
   SweepBorders borders;
-  const bool along_kaiten = options.sweep_kaiten.size() > 1 || options.sweep_kankin.size() <= 1;
+  const GridAxes grid = GridOf(options, premises.zentei);
+  std::size_t per_line = 0;
+  if (KaitenKankinOnly(options)) {
+    const bool along_kaiten = options.sweep_kaiten.size() > 1 || options.sweep_kankin.size() <= 1;
+    borders.along = along_kaiten ? kEntKaiten : kEntKankin;
+    borders.across = along_kaiten ? kEntKankin : kEntKaiten;
+    per_line = along_kaiten ? std::max<std::size_t>(options.sweep_kaiten.size(), 1) : points.size();
+  } else if (grid.outer && grid.inner != kEntKaiten && grid.inner_values.size() == 1 &&
+             grid.outer_values.size() > 1) {
+    // One value inside: a single line along the outer axis, which is not
+    // kaiten either.
+    borders.along = *grid.outer;
+    borders.across = grid.inner;
+    per_line = points.size();
+    borders.claimed = false;
+  } else {
+    borders.along = grid.inner;
+    borders.across = grid.outer;
+    per_line = grid.inner_values.size();
+    borders.claimed = grid.inner == kEntKaiten;
+  }
+  const bool along_kaiten = borders.along == kEntKaiten;
   borders.along_kaiten = along_kaiten;
-  const std::size_t per_line =
-      along_kaiten ? std::max<std::size_t>(options.sweep_kaiten.size(), 1) : points.size();
+  const std::vector<double>* across_values = nullptr;
+  for (const SweepAxisField& axis : kSweepAxes) {
+    if (borders.across == axis.entry) across_values = &(options.*axis.values);
+  }
+  const std::string along_name(kPremiseOptions[borders.along]);
+  const ZenteiEntry fixed_entry = borders.across.value_or(kEntKankin);
+  const std::string fixed_name(kPremiseOptions[fixed_entry]);
   for (std::size_t first = 0; first < points.size(); first += per_line) {
     plot::SweepCurve curve;
     std::vector<batch::Interval> per_day;
     for (std::size_t i = first; i < first + per_line; ++i) {
-      curve.x.push_back(along_kaiten ? points[i].kaiten : points[i].kankin);
+      curve.x.push_back(ValueAt(points[i], borders.along));
       per_day.push_back(estimates[i].balance_per_day);
       curve.y.push_back(options.plot_value == PlotValue::kPerHour ? estimates[i].balance_per_hour
                                                                   : estimates[i].balance_per_day);
     }
     // The border is the day balance's, whatever the chart draws.
-    curve.border = analysis::FindZeroCrossing(curve.x, per_day);
+    if (borders.claimed) curve.border = analysis::FindZeroCrossing(curve.x, per_day);
     // The rate a spin really costs in the mix of yen and balls played, at 4
     // yen a ball: points that cost the same play the same days, so the
     // crossing over this rate is where the balance really changes sign.
@@ -117,12 +224,16 @@ SweepBorders FindBorders(const Options& options, const Premises& premises,
     if (along_kaiten) {
       borders.border_4yen = theory.border_4yen;
       curve.border_cash = theory.border_cash;
-    } else {
+    } else if (borders.along == kEntKankin) {
       curve.border_cash = theory.border_4yen * 4 / points[first].premises.zentei.kaiten;
     }
-    const double fixed = along_kaiten ? points[first].kankin : points[first].kaiten;
-    if (along_kaiten && options.sweep_kankin.size() > 1) {
-      curve.label = "換金" + PremiseText(fixed) + "円";
+    const double fixed = ValueAt(points[first], fixed_entry);
+    if (across_values != nullptr && across_values->size() > 1) {
+      curve.label = LegendText(premises.genkinki, fixed_entry, fixed);
+    }
+    if (!borders.claimed) {
+      borders.curves.push_back(std::move(curve));
+      continue;
     }
     // Effective rates rise with kaiten, but not strictly: a single one has no
     // crossing.
@@ -130,8 +241,8 @@ SweepBorders FindBorders(const Options& options, const Premises& premises,
         effective_x.size() > 1 ? analysis::FindZeroCrossing(effective_x, effective_y)
                                : analysis::ZeroCrossing{};
     nlohmann::ordered_json b;
-    b["along"] = along_kaiten ? "kaiten" : "kankin";
-    b[along_kaiten ? "kankin" : "kaiten"] = JsonValue(fixed);
+    b["along"] = along_name;
+    b[fixed_name] = JsonValue(fixed);
     const auto opt = [](const std::optional<double>& v) { return v ? JsonValue(*v) : nullptr; };
     b["border"] = opt(curve.border.value);
     b["border_lo"] = opt(curve.border.lo);
@@ -145,9 +256,8 @@ SweepBorders FindBorders(const Options& options, const Premises& premises,
     }
     borders.json.push_back(b);
 
-    borders.text += "border along " + std::string(along_kaiten ? "kaiten" : "kankin") + " at " +
-                    (along_kaiten ? "kankin " : "kaiten ") + PremiseText(fixed) + ": " +
-                    BorderText(curve.border);
+    borders.text += "border along " + along_name + " at " + fixed_name + " " + PremiseText(fixed) +
+                    ": " + BorderText(curve.border);
     if (effective.value) {
       borders.text +=
           "  effective, at what a spin costs in the mix played: " + BorderText(effective);
@@ -158,6 +268,7 @@ SweepBorders FindBorders(const Options& options, const Premises& premises,
     }
     borders.curves.push_back(std::move(curve));
   }
+  if (!borders.claimed) borders.text = std::string(kNoBorder) + "\n";
   return borders;
 }
 
@@ -180,6 +291,31 @@ std::array<Cell, kPointColumns.size()> PointCells(const SweepPoint& point,
       Yen(e.balance_per_hour.lo, format),
       Yen(e.balance_per_hour.hi, format),
   };
+}
+
+std::vector<Column> PointColumns(const Options& options) {
+  std::vector<Column> columns(kPointColumns.begin(), kPointColumns.end());
+  std::size_t at = 2;  // after kaiten and kankin
+  for (const SweepAxisField& axis : SweptAxes(options)) {
+    if (axis.entry == kEntKaiten || axis.entry == kEntKankin) continue;
+    const std::string_view name = kPremiseOptions[axis.entry];
+    columns.insert(columns.begin() + static_cast<std::ptrdiff_t>(at++),
+                   Column{name, std::max<std::size_t>(name.size() + 1, 8)});
+  }
+  return columns;
+}
+
+std::vector<Cell> PointRow(const Options& options, const SweepPoint& point,
+                           const batch::DayEstimates& estimates, OutputFormat format) {
+  const auto cells = PointCells(point, estimates, format);
+  std::vector<Cell> row(cells.begin(), cells.end());
+  std::size_t at = 2;
+  for (const SweepAxisField& axis : SweptAxes(options)) {
+    if (axis.entry == kEntKaiten || axis.entry == kEntKankin) continue;
+    row.insert(row.begin() + static_cast<std::ptrdiff_t>(at++),
+               Premise(point.premises.zentei.*ZenteiField(axis.entry), format));
+  }
+  return row;
 }
 
 nlohmann::ordered_json SweepBordersJson(const Options& options, const Premises& premises,

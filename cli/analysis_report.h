@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "batch/day_sums.h"
@@ -51,6 +52,28 @@ std::array<Cell, kPointColumns.size()> PointCells(const SweepPoint& point,
                                                   const batch::DayEstimates& estimates,
                                                   OutputFormat format);
 
+// The columns of a sweep's records: kPointColumns with every swept premise
+// besides kaiten and kankin after these two, named as its option; and a
+// point's cells in that order.
+std::vector<Column> PointColumns(const Options& options);
+std::vector<Cell> PointRow(const Options& options, const SweepPoint& point,
+                           const batch::DayEstimates& estimates, OutputFormat format);
+
+// The premise a sweep axis sets in the engine's premises.
+float Zentei::*ZenteiField(ZenteiEntry entry);
+
+// The grid's two axes: kaiten innermost when it is swept, so that each
+// border's points lie together, else in entry order; the outer axis holds
+// one value, the base premise's, when a single axis is swept. Without a
+// swept axis (a caller's own Options) the grid is the base point.
+struct GridAxes {
+  ZenteiEntry inner = kEntKaiten;
+  std::vector<double> inner_values;
+  std::optional<ZenteiEntry> outer;
+  std::vector<double> outer_values;
+};
+GridAxes GridOf(const Options& options, const Zentei& base);
+
 // The summary's borders, one per line of points in point order (kankin
 // outermost): along kaiten when it is swept, one per kankin; else along
 // kankin.
@@ -62,11 +85,22 @@ nlohmann::ordered_json SweepBordersJson(const Options& options, const Premises& 
 // text below the table, and as the chart's curves.
 struct SweepBorders {
   bool along_kaiten = true;
+  // The premise along which each line runs, and the one that tells the
+  // lines apart.
+  ZenteiEntry along = kEntKaiten;
+  std::optional<ZenteiEntry> across;
+  // No border where kaiten is not swept: along another premise the balance
+  // crossing zero is no border, and the lines are only drawn.
+  bool claimed = true;
   nlohmann::ordered_json json = nlohmann::ordered_json::array();
   std::string text;
   std::vector<plot::SweepCurve> curves;
   std::optional<double> border_4yen;
 };
+
+// Where kaiten is not swept.
+inline constexpr std::string_view kNoBorder =
+    "no border: the border is a kaiten, and kaiten is not swept";
 
 // The border runs along kaiten when it is swept, one per kankin; else along
 // kankin. A single point has none.

@@ -214,8 +214,8 @@ struct CommandLine::Bound {
   std::string plot_size;
   CLI::App* border = nullptr;
   CLI::App* sweep = nullptr;
-  std::string sweep_kaiten;
-  std::string sweep_kankin;
+  // The sweep's axes, as kSweepAxes.
+  std::array<std::string, kSweepAxes.size()> sweep_axes;
   std::string plot_value;
   std::string cash_share;
   CLI::Option* cash_share_option = nullptr;
@@ -308,6 +308,28 @@ std::map<std::string, std::set<std::string>> PresetKeys(const CLI::App& app) {
   return keys;
 }
 
+// "--kaiten" and the like, by entry.
+constexpr auto kSweepOptionNames = [] {
+  std::array<std::string_view, kZenteiEntryCount> names{};
+  names[kEntKakuritu] = "--kakuritu";
+  names[kEntDedama] = "--dedama";
+  names[kEntKakuhenritu] = "--kakuhenritu";
+  names[kEntLimiter] = "--limiter";
+  names[kEntKaiten] = "--kaiten";
+  names[kEntJikan] = "--playjikan";
+  names[kEntKankin] = "--kankin";
+  names[kEntGiveup] = "--giveup";
+  return names;
+}();
+
+// Whether a sweep's option names an axis. One value of a premise other than
+// kaiten or kankin is that premise, as it was before it could be swept: 無制限
+// included, and without a column of its own.
+bool IsAxisText(ZenteiEntry entry, std::string_view text) {
+  return entry == kEntKaiten || entry == kEntKankin ||
+         text.find_first_of(",:") != std::string_view::npos;
+}
+
 // Options that cannot go together, as one line; empty when none clash.
 std::string Conflict(const Options& o) {
   if (o.command != Command::kRun) {
@@ -319,11 +341,24 @@ std::string Conflict(const Options& o) {
     if (o.command == Command::kBorder && !o.plot.empty()) {
       return ("--plot draws days, players or a sweep; border has no chart");
     }
-    if (o.command == Command::kSweep && o.sweep_kaiten.empty() && o.sweep_kankin.empty()) {
-      return ("sweep needs --kaiten A:B:STEP or --kankin LIST");
+    const std::vector<SweepAxisField> swept = SweptAxes(o);
+    if (o.command == Command::kSweep && swept.empty()) {
+      return (
+          "sweep needs --kaiten A:B:STEP or --kankin LIST, or the values of another premise: "
+          "--kakuritu, --dedama, --kakuhenritu, --limiter, --playjikan or --giveup");
     }
-    const SweepAxis axes[] = {{"--kaiten", o.sweep_kaiten.size()},
-                              {"--kankin", o.sweep_kankin.size()}};
+    std::vector<SweepAxis> axes;
+    std::string names;
+    for (std::size_t i = 0; i < swept.size(); ++i) {
+      const std::string_view name = kSweepOptionNames[swept[i].entry];
+      axes.push_back({name, (o.*swept[i].values).size()});
+      names += (i == 0 ? "" : i + 1 == swept.size() ? " and " : ", ") + std::string(name);
+    }
+    // A third axis would need a cube of points, which no record or chart shows.
+    if (swept.size() > 2) {
+      return "sweep: " + names + " are " + std::to_string(swept.size()) +
+             " axes; a sweep takes one, or two as a grid";
+    }
     if (std::string grid = GridTooLarge(axes); !grid.empty()) return grid;
   }
   if (o.history && o.method == batch::Method::kEvent) {
@@ -510,16 +545,28 @@ void CommandLine::Bound::AddSubcommands(CLI::App& app) {
   b.sweep = app.add_subcommand(
       "sweep",
       "the day balance and the hourly figure with 95 % intervals at every point of a grid of "
-      "kaiten and kankin values, and the border where the day balance crosses zero; every "
-      "point plays the same --days days (default 64000)");
+      "one or two premises (kaiten and kankin, or any other of a number), and the border "
+      "where the day balance crosses zero along kaiten; every point plays the same --days "
+      "days (default 64000)");
   b.sweep->fallthrough();
   b.sweep->configurable();
-  b.sweep
-      ->add_option("--kaiten", b.sweep_kaiten,
-                   "spins per 1000 yen to sweep: A:B:STEP, or one value")
-      ->type_name("A:B:STEP");
-  b.sweep->add_option("--kankin", b.sweep_kankin, "exchange rates to sweep: X,Y,... or A:B:STEP")
-      ->type_name("LIST");
+  // Any premise of a number is an axis; each takes steps or a list.
+  constexpr std::array<std::string_view, kSweepAxes.size()> help = {
+      "jackpot probabilities 1/X to sweep: X,Y,... or A:B:STEP; one value is the premise",
+      "balls paid per jackpot to sweep: X,Y,... or A:B:STEP; one value is the premise",
+      "確変 (cash: 時短) probabilities 1/X to sweep: X,Y,... or A:B:STEP; one value is the premise",
+      "most jackpots in one chain to sweep: X,Y,... or A:B:STEP; one value is the premise",
+      "spins per 1000 yen to sweep: A:B:STEP, or one value",
+      "play hours per day to sweep: X,Y,... or A:B:STEP; one value is the premise",
+      "exchange rates to sweep: X,Y,... or A:B:STEP",
+      "yen lost that ends the day to sweep: X,Y,... or A:B:STEP; one value is the premise",
+  };
+  for (std::size_t i = 0; i < kSweepAxes.size(); ++i) {
+    const ZenteiEntry entry = kSweepAxes[i].entry;
+    b.sweep
+        ->add_option(std::string(kSweepOptionNames[entry]), b.sweep_axes[i], std::string(help[i]))
+        ->type_name(entry == kEntKaiten ? "A:B:STEP" : "LIST");
+  }
   b.sweep
       ->add_option("--plot-value", b.plot_value,
                    "what --plot draws against the premise: per_day (the day balance, default) "
@@ -534,6 +581,12 @@ void CommandLine::Bound::ReadGiven(Options& o) const {
   if (!b.type.empty()) o.genkinki = MachineTypeNamed(b.type).value_or(kCrVersion);
   for (std::size_t i = 0; i < kZenteiEntryCount; ++i) {
     if (b.premise_options[i]->count() > 0) o.premises[i] = b.premises[i];
+  }
+  for (std::size_t i = 0; i < kSweepAxes.size(); ++i) {
+    const ZenteiEntry entry = kSweepAxes[i].entry;
+    if (!b.sweep_axes[i].empty() && !IsAxisText(entry, b.sweep_axes[i])) {
+      o.premises[entry] = b.sweep_axes[i];
+    }
   }
   if (b.border->parsed()) o.command = Command::kBorder;
   if (b.sweep->parsed()) o.command = Command::kSweep;
@@ -576,12 +629,13 @@ std::string CommandLine::Bound::ReadTexts(Options& o) const {
                   o.plot_width = size.width;
                   o.plot_height = size.height;
                 }),
-           read("--kaiten", b.sweep_kaiten,
-                [&](const std::string& t) { o.sweep_kaiten = ParseAxis(t); }),
-           read("--kankin", b.sweep_kankin,
-                [&](const std::string& t) { o.sweep_kankin = ParseAxis(t); }),
        }) {
     add(message);
+  }
+  for (std::size_t i = 0; i < kSweepAxes.size(); ++i) {
+    if (!IsAxisText(kSweepAxes[i].entry, b.sweep_axes[i])) continue;
+    add(read(kSweepOptionNames[kSweepAxes[i].entry], b.sweep_axes[i],
+             [&](const std::string& t) { o.*kSweepAxes[i].values = ParseAxis(t); }));
   }
   add(read("--bankroll", b.bankroll, [&](const std::string& t) {
     const double yen = ParseList(t).at(0);

@@ -83,14 +83,45 @@ struct Options {
   int plot_height = 500;
   PlotValue plot_value = PlotValue::kPerDay;
   // sweep: the values of each swept premise; empty where it is not swept.
+  std::vector<double> sweep_kakuritu;
+  std::vector<double> sweep_dedama;
+  std::vector<double> sweep_kakuhenritu;
+  std::vector<double> sweep_limiter;
   std::vector<double> sweep_kaiten;
+  std::vector<double> sweep_playjikan;
   std::vector<double> sweep_kankin;
+  std::vector<double> sweep_giveup;
   // --players: the yen a player brings; the summary adds the share of
   // players whose running balance went below its negative, the ruin.
   std::optional<double> bankroll;
   // border: the share of paid spins paid in yen for border_mixed, 0 to 1.
   std::optional<double> cash_share;
 };
+
+// The premises a sweep takes as axes, in entry order, each with its values.
+struct SweepAxisField {
+  ZenteiEntry entry;
+  std::vector<double> Options::*values;
+};
+inline constexpr std::array<SweepAxisField, 8> kSweepAxes = {{
+    {kEntKakuritu, &Options::sweep_kakuritu},
+    {kEntDedama, &Options::sweep_dedama},
+    {kEntKakuhenritu, &Options::sweep_kakuhenritu},
+    {kEntLimiter, &Options::sweep_limiter},
+    {kEntKaiten, &Options::sweep_kaiten},
+    {kEntJikan, &Options::sweep_playjikan},
+    {kEntKankin, &Options::sweep_kankin},
+    {kEntGiveup, &Options::sweep_giveup},
+}};
+
+// The axes given values, in entry order: at most two once the options read.
+inline std::vector<SweepAxisField> SweptAxes(const Options& options) {
+  std::vector<SweepAxisField> swept;
+  for (const SweepAxisField& axis : kSweepAxes) {
+    if (!(options.*axis.values).empty()) swept.push_back(axis);
+  }
+  return swept;
+}
 
 // The command line of the run: binds the run's options to an Options on a
 // CLI11 application, so that subcommands can be added beside it.

@@ -59,6 +59,11 @@ std::string PlotTitle(MachineType genkinki, std::span<const Zentei> played, std:
   title += "  " + Stated(played, &Zentei::kaiten, figure) + "回/千円";
   title += "  換金" + Stated(played, &Zentei::kankin, figure) + "円";
   title += "  " + Stated(played, &Zentei::playjikan, figure) + "時間";
+  // The give-up sum only where it was swept: the titles are long enough.
+  const std::string giveup = Stated(played, &Zentei::giveup, [&](float v) {
+    return v >= kUnlimitedGiveup ? std::string("無制限") : figure(v) + "円";
+  });
+  if (giveup.find("〜") != std::string::npos) title += "  ｷﾞﾌﾞｱｯﾌﾟ" + giveup;
   std::string eigyo;
   for (const Zentei& z : played) {
     const std::string_view text = kEigyoPanelTexts[static_cast<std::size_t>(z.eigyo - 1)];

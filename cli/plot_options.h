@@ -18,7 +18,8 @@ plot::Size ParsePlotSize(std::string_view text);
 
 // A chart's title: the machine type, the key premises as they were played and
 // what was run (days, players, the seed). A premise that differs between the
-// points played is stated as its range, lowest to highest.
+// points played is stated as its range, lowest to highest; the give-up sum
+// only then.
 std::string PlotTitle(MachineType genkinki, std::span<const Zentei> played, std::string_view run);
 std::string PlotTitle(MachineType genkinki, const Zentei& zentei, std::string_view run);
 

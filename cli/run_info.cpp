@@ -93,8 +93,10 @@ std::string PresetText(const Options& options, const Premises& premises, uint64_
       return out;
     };
     text += "\n[sweep]\n";
-    if (!options.sweep_kaiten.empty()) text += "kaiten = \"" + list(options.sweep_kaiten) + "\"\n";
-    if (!options.sweep_kankin.empty()) text += "kankin = \"" + list(options.sweep_kankin) + "\"\n";
+    for (const SweepAxisField& axis : SweptAxes(options)) {
+      text +=
+          std::string(kPremiseOptions[axis.entry]) + " = \"" + list(options.*axis.values) + "\"\n";
+    }
     text += std::string("plot-value = \"") +
             (options.plot_value == PlotValue::kPerHour ? "per_hour" : "per_day") + "\"\n";
   }

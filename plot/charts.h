@@ -53,6 +53,9 @@ struct SweepChart {
   // The closed-form border at 4 yen a ball, the same for every curve.
   std::optional<double> border_4yen;
   std::vector<SweepCurve> curves;
+  // Whether the curves have borders at all: along a premise other than
+  // kaiten or kankin none is claimed, and the legend names none.
+  bool borders = true;
 };
 
 // A value over the grid of two premises (x across, y up) as coloured cells,

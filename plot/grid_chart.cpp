@@ -52,9 +52,12 @@ std::vector<double> Sorted(const std::vector<double>& v, const std::vector<std::
   return out;
 }
 
-std::vector<LegendEntry> Legend() {
-  return {{"収支0の線", Swatch::kLine, kContour},
-          {"各行のボーダーと95%信頼区間", Swatch::kWhisker, kBorderLine}};
+std::vector<LegendEntry> Legend(const GridChart& chart) {
+  std::vector<LegendEntry> legend = {{"収支0の線", Swatch::kLine, kContour}};
+  if (!chart.borders.empty()) {
+    legend.push_back({"各行のボーダーと95%信頼区間", Swatch::kWhisker, kBorderLine});
+  }
+  return legend;
 }
 
 void Check(const GridChart& chart) {
@@ -131,7 +134,7 @@ void DrawColourBar(Canvas& canvas, const Axes& axes, double extent, const std::s
 Axes Layout(const GridChart& chart, Size size) {
   Check(chart);
   const double s = Scale(size);
-  Rect area = PlotArea(size, LegendRows(Legend(), size));
+  Rect area = PlotArea(size, LegendRows(Legend(chart), size));
   area.width -= kBarRoom * s;
   const std::vector<double> xe = Edges(Sorted(chart.x, Ascending(chart.x)));
   const std::vector<double> ye = Edges(Sorted(chart.y, Ascending(chart.y)));
@@ -210,7 +213,7 @@ void Render(const GridChart& chart, Size size, const std::filesystem::path& file
   }
   canvas.Text(chart.y_label, 18 * s, a.top + a.height / 2, 14, 0.5, 0.5, 90);
   DrawColourBar(canvas, axes, extent, chart.value + "(円)");
-  DrawLegend(canvas, axes, Legend());
+  DrawLegend(canvas, axes, Legend(chart));
   canvas.Finish();
 }
 

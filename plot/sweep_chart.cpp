@@ -42,7 +42,7 @@ std::vector<LegendEntry> Legend(const SweepChart& chart) {
       legend.push_back({chart.curves[k].label, Swatch::kWhisker, CurveColour(k)});
     }
   }
-  legend.push_back({"ボーダー (収支0) と区間", Swatch::kDashed, kBorder});
+  if (chart.borders) legend.push_back({"ボーダー (収支0) と区間", Swatch::kDashed, kBorder});
   if (chart.border_4yen) legend.push_back({"理論ボーダー (4円)", Swatch::kDotted, kTheory4yen});
   if (AnyCashBorder(chart)) {
     legend.push_back(

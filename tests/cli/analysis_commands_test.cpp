@@ -284,6 +284,106 @@ TEST(SweepCommandTest, AGridPointIsTheSinglePointSweep) {
   }
 }
 
+// A grid over any two premises plays at each point the days of that point
+// swept alone, its premises given as plain options; the record names each
+// swept premise in a column of its own.
+TEST(SweepCommandTest, AGridPointOverAnyPremiseIsThePlainRun) {
+  struct Case {
+    std::vector<std::string> grid;
+    std::size_t row;
+    std::vector<std::string> plain;
+    std::map<std::string, double> swept;
+  };
+  const Case cases[] = {
+      {{"sweep", "--kakuritu", "200,300", "--kaiten", "20,25"},
+       3,
+       {"--kakuritu", "300", "sweep", "--kaiten", "25"},
+       {{"kakuritu", 300}, {"kaiten", 25}}},
+      {{"sweep", "--dedama", "1500:2500:1000", "--giveup", "10000,30000"},
+       1,
+       {"--dedama", "2500", "--giveup", "10000", "sweep", "--kaiten", "30"},
+       {{"dedama", 2500}, {"giveup", 10000}}},
+      {{"sweep", "--kakuhenritu", "2,4", "--playjikan", "5,10", "--type", "cash"},
+       2,
+       {"--kakuhenritu", "2", "--playjikan", "10", "--type", "cash", "sweep", "--kaiten", "30"},
+       {{"kakuhenritu", 2}, {"playjikan", 10}}},
+      {{"sweep", "--limiter", "1:3:2", "--kankin", "3,4"},
+       2,
+       {"--limiter", "1", "sweep", "--kankin", "4"},
+       {{"limiter", 1}, {"kankin", 4}}},
+  };
+  const std::vector<std::string> run = {"--days", "200", "--seed", "8", "-f", "csv"};
+  for (const Case& c : cases) {
+    std::vector<std::string> grid_args = c.grid, plain_args = c.plain;
+    grid_args.insert(grid_args.end(), run.begin(), run.end());
+    plain_args.insert(plain_args.end(), run.begin(), run.end());
+    const RunOutput g = Pokosim(grid_args);
+    ASSERT_EQ(g.status, 0) << g.err;
+    const CsvTable grid = ReadCsv(g.out);
+    ASSERT_EQ(grid.rows.size(), 4u) << c.grid[1];
+    const RunOutput p = Pokosim(plain_args);
+    ASSERT_EQ(p.status, 0) << p.err;
+    const CsvTable plain = ReadCsv(p.out);
+    ASSERT_EQ(plain.rows.size(), 1u);
+    for (const std::string& column : plain.header) {
+      EXPECT_EQ(grid.Text(c.row, column), plain.Text(0, column)) << c.grid[1] << " " << column;
+    }
+    for (const auto& [premise, value] : c.swept) {
+      EXPECT_EQ(grid.At(c.row, premise), value) << premise;
+    }
+  }
+}
+
+// One value of a premise after `sweep` is the premise, as it always was: the
+// same records as the premise given before it, 無制限 included.
+TEST(SweepCommandTest, OneValueOfAnotherPremiseIsThatPremise) {
+  const std::vector<std::string> run = {"--days", "100", "--seed", "3", "-f", "csv"};
+  for (const auto& [after, before] : {
+           std::pair<std::vector<std::string>, std::vector<std::string>>{
+               {"sweep", "--kaiten", "20,25", "--limiter", "無制限"},
+               {"--limiter", "無制限", "sweep", "--kaiten", "20,25"}},
+           {{"sweep", "--kankin", "3,4", "--giveup", "1"},
+            {"--giveup", "1", "sweep", "--kankin", "3,4"}},
+       }) {
+    std::vector<std::string> a = after, b = before;
+    a.insert(a.end(), run.begin(), run.end());
+    b.insert(b.end(), run.begin(), run.end());
+    const RunOutput one = Pokosim(a), other = Pokosim(b);
+    ASSERT_EQ(one.status, 0) << one.err;
+    EXPECT_EQ(one.out, other.out) << after[3];
+    EXPECT_EQ(one.err, other.err) << after[3];
+  }
+}
+
+// Along kaiten the border is found per value of the other premise; where
+// kaiten is not swept the summary says there is none rather than claim one.
+TEST(SweepCommandTest, TheBorderRunsAlongKaitenOnly) {
+  const auto summary = [](std::vector<std::string> args) {
+    args.insert(args.end(), {"--days", "300", "--seed", "2", "-f", "json"});
+    const RunOutput r = Pokosim(args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    return ParseJson(r.out)["summary"];
+  };
+  const nlohmann::json along = summary({"sweep", "--kakuritu", "250,400", "--kaiten", "14:42:4"});
+  ASSERT_EQ(along["borders"].size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(along["borders"][i]["along"], "kaiten");
+    EXPECT_EQ(along["borders"][i]["kakuritu"], i == 0 ? 250 : 400);
+  }
+  // Rarer jackpots need more spins for the money.
+  EXPECT_LT(along["borders"][0]["border"].get<double>(),
+            along["borders"][1]["border"].get<double>());
+  EXPECT_FALSE(along.contains("no_border"));
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"sweep", "--kakuritu", "250,400"},
+        std::vector<std::string>{"sweep", "--kankin", "2,4", "--giveup", "10000,30000"},
+        std::vector<std::string>{"sweep", "--dedama", "2000:2000:1", "--kankin", "2,4"}}) {
+    const nlohmann::json none = summary(args);
+    EXPECT_TRUE(none["borders"].empty()) << args[1];
+    EXPECT_NE(none["no_border"].get<std::string>().find("kaiten is not swept"), std::string::npos);
+  }
+}
+
 // Either axis takes steps or a list.
 TEST(SweepCommandTest, KankinTakesStepsAsKaitenDoes) {
   const RunOutput r = Pokosim({"sweep", "--kaiten", "25", "--kankin", "3:4:0.5", "--days", "20",
@@ -312,6 +412,13 @@ TEST(PlotOptionTest, EveryRunDrawsItsChartAtTheAskedSize) {
        "csv"},
       {"sweep", "--kaiten", "20:30:5", "--kankin", "2.5,4", "--days", "50", "--seed", "1", "--plot",
        dir / "grid.svg", "-f", "csv"},
+      // Any two premises, kaiten or not; and one alone as curves.
+      {"sweep", "--kakuritu", "250:350:50", "--kankin", "2.5,4", "--days", "50", "--seed", "1",
+       "--plot", dir / "premises.svg", "-f", "csv"},
+      {"sweep", "--limiter", "1,5", "--kakuritu", "200,300", "--days", "50", "--seed", "1",
+       "--plot", dir / "premises.png", "--plot-size", "640x400", "-f", "csv"},
+      {"sweep", "--playjikan", "4,8,12", "--days", "50", "--seed", "1", "--plot",
+       dir / "playjikan.svg", "-f", "csv"},
   };
   for (const auto& args : runs) {
     const RunOutput r = Pokosim(args);
@@ -334,6 +441,10 @@ TEST(PlotOptionTest, EveryRunDrawsItsChartAtTheAskedSize) {
   ASSERT_GT(grid.size(), 1000u);
   EXPECT_EQ(grid.substr(16, 8), png.substr(16, 8));  // 640 × 400 as well
   EXPECT_NE(ReadFile(dir / "grid.svg").find("viewBox=\"0 0 800 500\""), std::string::npos);
+  EXPECT_EQ(ReadFile(dir / "premises.png").substr(16, 8), png.substr(16, 8));
+  for (const char* file : {"premises.svg", "playjikan.svg"}) {
+    EXPECT_NE(ReadFile(dir / file).find("viewBox=\"0 0 800 500\""), std::string::npos) << file;
+  }
 }
 
 TEST(PlotOptionTest, WhatCannotBeRunIsRefusedBeforePlaying) {
@@ -353,6 +464,13 @@ TEST(PlotOptionTest, WhatCannotBeRunIsRefusedBeforePlaying) {
       {{"sweep", "--kaiten", "36:20:1"}, "--kaiten: B must not be below A"},
       {{"sweep", "--kankin", "2.5,x"}, "--kankin: value: 'x' is not a number"},
       {{"sweep", "--kaiten", "0:10:5", "--days", "10"}, "sweep point kaiten 0, kankin 2.27"},
+      {{"sweep", "--limiter", "0,3", "--days", "10"},
+       "sweep point limiter 0, kaiten 30, kankin 2.27: --limiter"},
+      {{"sweep", "--dedama", "2000:1000:100"}, "--dedama: B must not be below A"},
+      {{"sweep", "--playjikan", "5:10:0"}, "--playjikan: STEP must be above 0"},
+      {{"sweep", "--giveup", "1e4,x"}, "--giveup: value: 'x' is not a number"},
+      {{"sweep", "--kakuritu", "300,400", "--kaiten", "20", "--kankin", "3"},
+       "sweep: --kakuritu, --kaiten and --kankin are 3 axes; a sweep takes one, or two"},
   };
   for (const Case& c : cases) {
     const RunOutput r = Pokosim(c.args);
@@ -477,6 +595,10 @@ TEST(SweepCommandTest, GridOfMoreThanTenThousandPointsIsRefusedNamingItsAxes) {
       {{"sweep", "--kaiten", "20:120:1", "--kankin", list(100)},
        "pokosim: sweep: --kaiten (101 values) x --kankin (100 values) make more than 10000 "
        "points"},
+      {{"sweep", "--kankin", list(100), "--kakuritu", "100:300:2"},
+       "pokosim: sweep: --kakuritu (101 values) x --kankin (100 values) make more than 10000 "
+       "points"},
+      {{"sweep", "--dedama", "1:10000:0.5"}, "--dedama: '1:10000:0.5' makes more than 10000"},
   };
   for (const Case& c : cases) {
     const RunOutput r = Pokosim(c.args);

@@ -94,6 +94,12 @@ TEST(PlotTitleTest, StatesEachPremiseAsPlayedAndASweptOneAsItsRange) {
   std::vector<Zentei> limiters = points({30}, {2.27f, 2.27f});
   limiters.back().limiter = kUnlimitedLimiter;
   ExpectParts(PlotTitle(kCrVersion, limiters, ""), {"リミッタ5〜無制限"});
+
+  // The give-up sum is named only where it was swept.
+  std::vector<Zentei> giveups = points({30}, {2.27f, 2.27f});
+  giveups.front().giveup = 10000;
+  ExpectParts(PlotTitle(kCrVersion, giveups, ""), {"ｷﾞﾌﾞｱｯﾌﾟ10000円〜30000円"});
+  EXPECT_EQ(one_kaiten.find("ｷﾞﾌﾞｱｯﾌﾟ"), std::string::npos) << one_kaiten;
 }
 
 }  // namespace

@@ -229,15 +229,18 @@ std::string AxisValues(const std::vector<double>& values) {
 std::vector<std::string> Pinned(const Options& o) {
   std::vector<std::string> args;
   if (o.command == pokomaru::cli::Command::kBorder) args.emplace_back("border");
-  if (o.command == pokomaru::cli::Command::kSweep) {
-    args.emplace_back("sweep");
-    if (!o.sweep_kaiten.empty()) args.push_back("--kaiten=" + AxisValues(o.sweep_kaiten));
-    if (!o.sweep_kankin.empty()) args.push_back("--kankin=" + AxisValues(o.sweep_kankin));
-  }
   args.push_back("--type=" + std::string(pokomaru::RulesOf(o.genkinki).name));
   for (std::size_t i = 0; i < o.premises.size(); ++i) {
     if (o.premises[i]) {
       args.push_back("--" + std::string(pokomaru::cli::kPremiseOptions[i]) + "=" + *o.premises[i]);
+    }
+  }
+  // After the premises: a premise after `sweep` is the sweep's own option.
+  if (o.command == pokomaru::cli::Command::kSweep) {
+    args.emplace_back("sweep");
+    for (const pokomaru::cli::SweepAxisField& axis : pokomaru::cli::SweptAxes(o)) {
+      args.push_back("--" + std::string(pokomaru::cli::kPremiseOptions[axis.entry]) + "=" +
+                     AxisValues(o.*axis.values));
     }
   }
   args.push_back("--days=" + std::to_string(std::min<uint64_t>(o.days, 2)));

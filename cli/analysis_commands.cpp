@@ -172,6 +172,8 @@ std::string BorderText(const analysis::ZeroCrossing& border) {
 
 // The border runs along kaiten when it is swept, one per kankin; else along
 // kankin. A single point has none.
+// Kept whole: the border search walks both axes and their edge cases in one place.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 SweepBorders FindBorders(const Options& options, const Premises& premises,
                          std::span<const SweepPoint> points,
                          std::span<const batch::DayEstimates> estimates) {
@@ -358,6 +360,7 @@ void RunSweep(const Options& options, const Premises& premises, nlohmann::ordere
   run["sweep"] = axes;
 
   std::vector<Zentei> zentei;
+  zentei.reserve(points.size());
   for (const SweepPoint& p : points) zentei.push_back(p.premises.zentei);
   const std::vector<batch::DaySums> sums =
       PlayPoints(premises.genkinki, zentei, options.days, seed, io);

@@ -38,7 +38,7 @@ struct AnalysisOutputs {
 // `pokosim border`: the closed form beside the simulated figures, one record
 // per figure. Day d plays with seed + d.
 void RunBorder(const Options& options, const Premises& premises, nlohmann::ordered_json run,
-               uint64_t seed, AnalysisOutputs& outputs);
+               uint64_t seed, AnalysisOutputs& io);
 
 // One point of a sweep: its premises, and its kaiten and kankin as given.
 struct SweepPoint {
@@ -77,6 +77,6 @@ nlohmann::ordered_json SweepBordersJson(const Options& options, const Premises& 
 // `pokosim sweep`: one record per point, the borders in the summary (and below
 // the table), the chart to --plot. Every point plays days seed + d.
 void RunSweep(const Options& options, const Premises& premises, nlohmann::ordered_json run,
-              uint64_t seed, AnalysisOutputs& outputs);
+              uint64_t seed, AnalysisOutputs& io);
 
 }  // namespace pokomaru::cli

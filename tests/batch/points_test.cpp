@@ -10,6 +10,14 @@
 namespace pokomaru::batch {
 namespace {
 
+// Bit for bit, so that not even a rounding may differ. The sums are doubles
+// alone, with no padding between them.
+bool SameBits(const DaySums& a, const DaySums& b) {
+  static_assert(sizeof(DaySums) == DaySums::kDoubles * sizeof(double));
+  // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
+  return std::memcmp(&a, &b, sizeof(DaySums)) == 0;
+}
+
 TEST(PointsTest, SumsAreTheSameForAnyThreadCount) {
   PointsRun run;
   run.points = {DefaultZentei(kCrVersion), DefaultZentei(kCrVersion)};
@@ -27,7 +35,7 @@ TEST(PointsTest, SumsAreTheSameForAnyThreadCount) {
       continue;
     }
     for (std::size_t p = 0; p < sums.size(); ++p) {
-      EXPECT_EQ(std::memcmp(&sums[p], &reference[p], sizeof(DaySums)), 0) << threads << " threads";
+      EXPECT_TRUE(SameBits(sums[p], reference[p])) << threads << " threads";
     }
   }
   // The points share their days' seeds, so they differ only by their premises.
@@ -56,7 +64,7 @@ TEST(PointsTest, ItemsPlayedInSharesMergeToTheSameSums) {
     const std::vector<DaySums> merged = MergeItems(run, played);
     ASSERT_EQ(merged.size(), whole.size());
     for (std::size_t p = 0; p < whole.size(); ++p) {
-      EXPECT_EQ(std::memcmp(&merged[p], &whole[p], sizeof(DaySums)), 0) << "point " << p;
+      EXPECT_TRUE(SameBits(merged[p], whole[p])) << "point " << p;
     }
   }
   EXPECT_THROW(SimulateItems(run, {4, 7}), std::out_of_range);
@@ -71,7 +79,7 @@ TEST(PointsTest, SameSeedsSameDaysAtEveryPoint) {
   run.days = 40;
   run.threads = 2;
   const std::vector<DaySums> sums = SimulatePoints(run);
-  EXPECT_EQ(std::memcmp(&sums[0], &sums[1], sizeof(DaySums)), 0);
+  EXPECT_TRUE(SameBits(sums[0], sums[1]));
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ ZeroCrossing FindZeroCrossing(const std::vector<double>& x, const std::vector<ba
   if (x.size() != y.size()) throw std::invalid_argument("a value for every point");
   ZeroCrossing c;
   for (std::size_t i = 0; i + 1 < x.size() && !c.value; ++i) {
-    const double a = y[i].value, b = y[i + 1].value;
+    const double a = y[i].value;
+    const double b = y[i + 1].value;
     if (a == 0) {
       c.value = x[i];
     } else if ((a < 0) != (b < 0) || b == 0) {
@@ -34,7 +35,8 @@ ZeroCrossing FindZeroCrossing(const std::vector<double>& x, const std::vector<ba
   if (x.size() == 1 && y[0].value == 0) c.value = x[0];
 
   // The set where lo <= 0 <= hi, segment by segment.
-  std::optional<double> from, to;
+  std::optional<double> from;
+  std::optional<double> to;
   for (std::size_t i = 0; i + 1 < x.size(); ++i) {
     const Span lo = NonPositive(y[i].lo, y[i + 1].lo);
     const Span hi = NonPositive(-y[i].hi, -y[i + 1].hi);

@@ -166,6 +166,7 @@ std::atomic<int> cleanup_status{1};
 
 // Instead of MPI's own abort, which leaves what this rank was writing: the
 // clean-up first, then the whole job ends with the status of an error in play.
+// NOLINTNEXTLINE(readability-non-const-parameter): MPI fixes the handler's type
 void OnMpiError(MPI_Comm* comm, int* code, ...) {
   if (auto* clean = cleanup.load()) clean();
   char text[MPI_MAX_ERROR_STRING];

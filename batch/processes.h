@@ -16,6 +16,7 @@ namespace pokomaru::batch {
 class ProcessGroup {
  public:
   ProcessGroup(int& argc, char**& argv);
+  // NOLINTNEXTLINE(performance-trivially-destructible): the MPI build's ends MPI
   ~ProcessGroup();
   ProcessGroup(const ProcessGroup&) = delete;
   ProcessGroup& operator=(const ProcessGroup&) = delete;

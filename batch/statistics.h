@@ -65,6 +65,6 @@ Interval RatioInterval(double n, const RatioSums& sums);
 
 // A share of successes with the Wilson score interval, which stays inside
 // [0, 1] and holds up for shares near either end.
-Interval ShareInterval(double n, double successes);
+Interval ShareInterval(double n, double k);
 
 }  // namespace pokomaru::batch

@@ -47,7 +47,7 @@ class InOrder {
   void Fail(std::exception_ptr error) {
     {
       std::lock_guard lock(mutex_);
-      if (!error_) error_ = error;
+      if (!error_) error_ = std::move(error);
     }
     changed_.notify_one();
   }

@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
   });
   QTimer::singleShot(hidden_ms + shown_ms, &form, [&] {
     report("end");
-    app.quit();
+    QApplication::quit();
   });
-  return app.exec();
+  return QApplication::exec();
 }

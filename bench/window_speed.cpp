@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     const auto& y = form.simulation().yugi;
     std::printf("spins %.0f in %.3f s: %.1f spins/s (day %.0f)\n", spins(), elapsed,
                 spins() / elapsed, static_cast<double>(y.nichime));
-    app.quit();
+    QApplication::quit();
   });
-  return app.exec();
+  return QApplication::exec();
 }

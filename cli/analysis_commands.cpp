@@ -247,6 +247,7 @@ void RunSweep(const Options& options, const Premises& premises, nlohmann::ordere
   run["sweep"] = axes;
 
   std::vector<Zentei> zentei;
+  zentei.reserve(points.size());
   for (const SweepPoint& p : points) zentei.push_back(p.premises.zentei);
   const std::vector<batch::DaySums> sums =
       PlayPoints(premises.genkinki, zentei, options.days, seed, io);

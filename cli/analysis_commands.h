@@ -39,11 +39,11 @@ struct AnalysisOutputs {
 // `pokosim border`: the closed form beside the simulated figures, one record
 // per figure. Day d plays with seed + d.
 void RunBorder(const Options& options, const Premises& premises, nlohmann::ordered_json run,
-               uint64_t seed, AnalysisOutputs& outputs);
+               uint64_t seed, AnalysisOutputs& io);
 
 // `pokosim sweep`: one record per point, the borders in the summary (and below
 // the table), the chart to --plot. Every point plays days seed + d.
 void RunSweep(const Options& options, const Premises& premises, nlohmann::ordered_json run,
-              uint64_t seed, AnalysisOutputs& outputs);
+              uint64_t seed, AnalysisOutputs& io);
 
 }  // namespace pokomaru::cli

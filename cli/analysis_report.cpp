@@ -144,6 +144,8 @@ GridAxes GridOf(const Options& options, const Zentei& base) {
 
 // The border runs along kaiten when it is swept, one per kankin; else along
 // kankin. A single point has none.
+// Kept whole: the border search walks every axis and its edge cases in one place.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 SweepBorders FindBorders(const Options& options, const Premises& premises,
                          std::span<const SweepPoint> points,
                          std::span<const batch::DayEstimates> estimates) {

@@ -331,6 +331,8 @@ bool IsAxisText(ZenteiEntry entry, std::string_view text) {
 }
 
 // Options that cannot go together, as one line; empty when none clash.
+// Kept whole: one flat list of clashes, read top to bottom.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 std::string Conflict(const Options& o) {
   if (o.command != Command::kRun) {
     const std::string name = o.command == Command::kBorder ? "border" : "sweep";
@@ -600,7 +602,7 @@ void CommandLine::Bound::ReadGiven(Options& o) const {
   if (!b.threads.empty()) o.threads = WholeNumber(b.threads);
   if (!b.method.empty()) o.method = *batch::MethodNamed(b.method);
   if (!b.format.empty()) {
-    const auto at = std::find(kFormatNames.begin(), kFormatNames.end(), b.format);
+    const auto* const at = std::find(kFormatNames.begin(), kFormatNames.end(), b.format);
     o.format = static_cast<OutputFormat>(at - kFormatNames.begin());
   }
   if (b.plot_value == "per_hour") o.plot_value = PlotValue::kPerHour;

@@ -34,7 +34,8 @@ namespace {
 // One premise over the points played: its text, or the lowest and highest.
 template <typename Text>
 std::string Stated(std::span<const Zentei> played, float Zentei::*premise, Text text) {
-  float lo = played.front().*premise, hi = lo;
+  float lo = played.front().*premise;
+  float hi = lo;
   for (const Zentei& z : played) {
     lo = std::min(lo, z.*premise);
     hi = std::max(hi, z.*premise);

@@ -42,7 +42,7 @@ class PresetConfig : public CLI::Config {
                         std::string prefix) const override {
     return reading_->to_config(app, defaults, write_description, std::move(prefix));
   }
-  std::vector<CLI::ConfigItem> from_config(std::istream&) const override {
+  std::vector<CLI::ConfigItem> from_config(std::istream& /*input*/) const override {
     std::istringstream text(*text_);
     return reading_->from_config(text);
   }

@@ -1,5 +1,6 @@
 #include "cli/preset_toml.h"
 
+#include <algorithm>
 #include <cctype>
 #include <optional>
 
@@ -14,11 +15,9 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 bool IsBareKey(std::string_view key) {
-  if (key.empty()) return false;
-  for (const char c : key) {
-    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') return false;
-  }
-  return true;
+  return !key.empty() && std::ranges::all_of(key, [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+  });
 }
 
 // A value and what may follow it on its line: nothing or a comment.
@@ -92,6 +91,8 @@ Value ReadValue(std::string_view text) {
 PresetToml::PresetToml(std::map<std::string, std::set<std::string>> keys)
     : keys_(std::move(keys)) {}
 
+// Kept whole: one pass over the lines, each fault reported where it is found.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 std::vector<CLI::ConfigItem> PresetToml::from_config(std::istream& input) const {
   std::vector<CLI::ConfigItem> items;
   std::vector<std::string> faults;

@@ -20,7 +20,10 @@ class PresetToml : public CLI::Config {
   explicit PresetToml(std::map<std::string, std::set<std::string>> keys);
 
   // Presets are written by PresetText, not by CLI11.
-  std::string to_config(const CLI::App*, bool, bool, std::string) const override { return {}; }
+  std::string to_config(const CLI::App* /*app*/, bool /*defaults*/, bool /*write_description*/,
+                        std::string /*prefix*/) const override {
+    return {};
+  }
   // Throws CLI::ConfigError with one line per fault.
   std::vector<CLI::ConfigItem> from_config(std::istream& input) const override;
 

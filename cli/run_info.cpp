@@ -52,6 +52,8 @@ nlohmann::ordered_json RunObject(const Options& options, const Premises& premise
   return run;
 }
 
+// Kept whole: one line per option given, in the preset's order.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 std::string PresetText(const Options& options, const Premises& premises, uint64_t seed) {
   std::string text = "# pokosim " + std::string(kProjectVersion) + " preset\n";
   text += "type = " + TomlString(TypeName(premises.genkinki)) + "\n";

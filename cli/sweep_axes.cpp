@@ -38,8 +38,9 @@ std::vector<double> ParseSteps(std::string_view text) {
   if (parts.size() != 3) {
     throw std::invalid_argument("'" + std::string(text) + "' is not A:B:STEP");
   }
-  const double a = Number(parts[0], "A"), b = Number(parts[1], "B"),
-               step = Number(parts[2], "STEP");
+  const double a = Number(parts[0], "A");
+  const double b = Number(parts[1], "B");
+  const double step = Number(parts[2], "STEP");
   if (!(step > 0)) throw std::invalid_argument("STEP must be above 0");
   if (b < a) throw std::invalid_argument("B must not be below A");
   const double count = std::floor((b - a) / step + 1e-6) + 1;

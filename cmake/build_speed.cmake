@@ -10,6 +10,7 @@ if(CMAKE_UNITY_BUILD)
       pokomaru_dialogs:ui/dialogs/premise_dialog.cpp
       pokomaru_dialogs:ui/dialogs/version_window.cpp
       cli_tests:tests/cli/formats_test.cpp
+      cli_tests:tests/cli/method_test.cpp
       ui_tests:tests/ui/run_test.cpp)
     string(REPLACE ":" ";" pair ${pair})
     list(GET pair 0 target)

@@ -45,7 +45,7 @@ void DigitalDisplay::Tick() {
     SlowRightReel(f);
   } else if (f < k[7]) {
     Presentation();
-  } else if (f <= k[8]) {
+  } else if (f <= k[8]) {  // NOLINT(bugprone-branch-clone): each span of frames apart
     // the presentation is over; the closing frames follow
   } else if (f == k[8] + 1) {
     if (IsKakuhenEgara(y.egara)) stage.kakuhen_visible = true;

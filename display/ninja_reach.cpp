@@ -18,6 +18,8 @@ void DigitalDisplay::KamaReach() {
   NinjaReach(true);
 }
 
+// Kept whole: the presentation's frames in the order they are shown.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 void DigitalDisplay::NinjaReach(bool sickle) {
   const int16_t reach = sim_.yugi.reach;
   const bool feint = reach == 3 || reach == 5;

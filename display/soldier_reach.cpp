@@ -36,6 +36,8 @@ void DigitalDisplay::SoldierShot() {
   sound_.StopWave();
 }
 
+// Kept whole: the presentation's frames in the order they are shown.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 void DigitalDisplay::HeiReach() {
   const int f = digi.frame;
   const int F = digi.kugiri[5];

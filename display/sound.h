@@ -50,7 +50,7 @@ class SoundSwitch final : public Sound {
 // No audio at all.
 class SilentSound final : public Sound {
  public:
-  void PlayWave(Wave, SoundMode) override {}
+  void PlayWave(Wave /*wave*/, SoundMode /*mode*/) override {}
   void StopWave() override {}
 };
 

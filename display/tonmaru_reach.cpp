@@ -18,6 +18,8 @@ void DigitalDisplay::MoveReelsTogether() {
   stage.top[2] = stage.top[0];
 }
 
+// Kept whole: the presentation's frames in the order they are shown.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 void DigitalDisplay::TonmaruReach() {
   const int at = digi.frame - digi.kugiri[5];
   Sprite& lord = stage.super[0];

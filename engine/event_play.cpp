@@ -260,6 +260,8 @@ EventPlay::Crossing EventPlay::FindCrossing(uint64_t k, uint64_t reaches, uint64
   return {static_cast<uint64_t>(j), j * plain + extra};
 }
 
+// Kept whole: every guard that keeps the skipped misses exact, in the order they apply.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 uint64_t EventPlay::QuietMisses(double left) {
   const Yugi& y = sim_.yugi;
   const auto& q = sim_.Derived();

@@ -53,6 +53,8 @@ bool Simulation::LuckyTime() const {
   return (zentei_.timeservice - 1) * 3600 > yugi.keikabyou;
 }
 
+// Kept whole: the house rules as one table of cases.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 void Simulation::ApplyEigyo() {
   Yugi& y = yugi;
   const bool lucky = LuckyTime();
@@ -94,7 +96,7 @@ void Simulation::ApplyEigyo() {
       break;
     case 5:
       if (lucky)
-        keep();
+        keep();  // NOLINT(bugprone-branch-clone): the order of the tests is the rule
       else if (e49)
         exchange();
       else if (e37)

@@ -57,6 +57,8 @@ struct Decimal {
   int64_t scale = 0;
 };
 
+// Kept whole: one pass over the text, digit by digit.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 Decimal ReadDecimal(std::string_view text) {
   Cursor cur(text);
   Decimal d;
@@ -134,7 +136,7 @@ double NearestDouble(const Decimal& d) {
 int CompareMagnitude(const Decimal& d, double x) {
   // 800 significant digits hold any double exactly.
   char buf[1024];
-  const auto end = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 800).ptr;
+  auto* const end = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 800).ptr;
   const std::string_view text(buf, static_cast<std::size_t>(end - buf));
   const std::size_t e = text.find('e');
   std::string digits;

@@ -25,14 +25,14 @@ std::string DecimalText(double x, int significant) {
     const auto whole = static_cast<int64_t>(x);
     if (static_cast<double>(whole) == x) {
       char digits[24];
-      const auto end = std::to_chars(digits, digits + sizeof digits, whole).ptr;
+      auto* const end = std::to_chars(digits, digits + sizeof digits, whole).ptr;
       return std::string(digits, end);
     }
   }
   // The %G form, but never the locale's decimal comma, which snprintf takes
   // on as soon as a window's toolkit sets the locale from the environment.
   char buf[64];
-  const auto end =
+  auto* const end =
       std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, significant).ptr;
   std::string s(buf, end);
   for (char& c : s) {

@@ -144,7 +144,9 @@ void DrawLegend(Canvas& canvas, const Axes& axes, const std::vector<LegendEntry>
   cairo_t* cr = canvas.cr();
   const double s = canvas.scale();
   const Rect& a = axes.area();
-  const double swatch = kSwatch * s, gap = kGap * s, spacing = kSpacing * s;
+  const double swatch = kSwatch * s;
+  const double gap = kGap * s;
+  const double spacing = kSpacing * s;
   const auto rows = LegendLayout(entries, a.width, s);
   for (std::size_t r = 0; r < rows.size(); ++r) {
     double width = -spacing;

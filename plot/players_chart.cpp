@@ -75,7 +75,8 @@ void RuinLine(Canvas& canvas, const Axes& axes, double bankroll, double days) {
 }  // namespace
 
 Axes Layout(const PlayersChart& chart, Size size) {
-  double lo = 0, hi = 0;
+  double lo = 0;
+  double hi = 0;
   for (const Band& b : chart.bands) {
     lo = std::min({lo, b.p5, b.mean});
     hi = std::max({hi, b.p95, b.mean});

@@ -67,7 +67,8 @@ void DrawReferences(Canvas& canvas, const Axes& axes, const std::vector<Referenc
   cairo_t* cr = canvas.cr();
   const double s = canvas.scale();
   const Rect& a = axes.area();
-  double left_y = a.top + 6 * s, right_y = a.bottom() - 6 * s;
+  double left_y = a.top + 6 * s;
+  double right_y = a.bottom() - 6 * s;
   std::vector<double> labelled;
   for (const Reference& r : references) {
     if (r.x < axes.x().range.lo) {
@@ -102,7 +103,10 @@ void DrawReferences(Canvas& canvas, const Axes& axes, const std::vector<Referenc
 }  // namespace
 
 Axes Layout(const SweepChart& chart, Size size) {
-  double xlo = INFINITY, xhi = -INFINITY, lo = 0, hi = 0;
+  double xlo = INFINITY;
+  double xhi = -INFINITY;
+  double lo = 0;
+  double hi = 0;
   for (const SweepCurve& c : chart.curves) {
     for (std::size_t i = 0; i < c.x.size(); ++i) {
       xlo = std::min(xlo, c.x[i]);
@@ -116,6 +120,8 @@ Axes Layout(const SweepChart& chart, Size size) {
   return FrameAxes({xlo - pad, xhi + pad}, Padded(lo, hi), size, LegendRows(Legend(chart), size));
 }
 
+// Kept whole: the chart drawn layer by layer, back to front.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 void Render(const SweepChart& chart, Size size, const std::filesystem::path& file) {
   const Axes axes = Layout(chart, size);
   Canvas canvas(file, size.width, size.height);
@@ -152,7 +158,8 @@ void Render(const SweepChart& chart, Size size, const std::filesystem::path& fil
     }
     cairo_stroke(cr);
     for (std::size_t i = 0; i < c.x.size(); ++i) {
-      const double px = axes.X(c.x[i]), py = axes.Y(c.y[i].value);
+      const double px = axes.X(c.x[i]);
+      const double py = axes.Y(c.y[i].value);
       i == 0 ? cairo_move_to(cr, px, py) : cairo_line_to(cr, px, py);
     }
     cairo_set_line_width(cr, 1 * s);

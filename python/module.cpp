@@ -84,6 +84,8 @@ PYBIND11_MODULE(_core, m) {
 
   // The engine's own error in play is its overflow: premises whose figures
   // leave the floats' range.
+  // pybind11 takes the pointer by value.
+  // NOLINTNEXTLINE(performance-unnecessary-value-param)
   py::register_exception_translator([](std::exception_ptr failure) {
     try {
       if (failure) std::rethrow_exception(failure);
@@ -145,8 +147,8 @@ PYBIND11_MODULE(_core, m) {
 
   m.def(
       "closed_form",
-      [](std::string type, Texts texts, std::optional<std::string> cash_share) {
-        return ClosedForm(ArgsOf(std::move(type), std::move(texts)), std::move(cash_share));
+      [](std::string type, Texts texts, const std::optional<std::string>& cash_share) {
+        return ClosedForm(ArgsOf(std::move(type), std::move(texts)), cash_share);
       },
       py::arg("type"), py::arg("texts"), py::arg("cash_share"));
 

@@ -102,7 +102,8 @@ Checked CheckArgs(const PremiseArgs& args) {
   }
   c.options.method = *method;
   for (const auto& [name, text] : args.texts) {
-    const auto at = std::find(cli::kPremiseOptions.begin(), cli::kPremiseOptions.end(), name);
+    const auto* const at =
+        std::find(cli::kPremiseOptions.begin(), cli::kPremiseOptions.end(), name);
     if (at == cli::kPremiseOptions.end()) {
       throw std::invalid_argument(name + ": not a premise");
     }
@@ -163,6 +164,8 @@ Result PlayDays(const PremiseArgs& args, uint64_t seed, uint64_t days, bool jack
   return r;
 }
 
+// Kept whole: the arguments checked and turned into a run, one by one.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 Result PlayPlayers(const PremiseArgs& args, const PlayersArgs& p, const batch::Control& control) {
   Checked c = CheckArgs(args);
   c.options.days = p.days;
@@ -269,7 +272,7 @@ Result PlayPlayers(const PremiseArgs& args, const PlayersArgs& p, const batch::C
   return r;
 }
 
-std::string ClosedForm(const PremiseArgs& args, std::optional<std::string> cash_share) {
+std::string ClosedForm(const PremiseArgs& args, const std::optional<std::string>& cash_share) {
   const Checked c = CheckArgs(args);
   const std::optional<double> share = ShareOf(cash_share);
   const analysis::BorderTheory theory =
@@ -283,7 +286,7 @@ std::string ClosedForm(const PremiseArgs& args, std::optional<std::string> cash_
 }
 
 Result Border(const PremiseArgs& args, uint64_t seed, uint64_t days, uint64_t threads,
-              std::optional<std::string> cash_share, const batch::Control& control) {
+              const std::optional<std::string>& cash_share, const batch::Control& control) {
   Checked c = CheckArgs(args);
   c.options.days = days;
   const std::optional<double> share = ShareOf(cash_share);
@@ -381,6 +384,7 @@ Result Sweep(const PremiseArgs& args, uint64_t seed, uint64_t days, uint64_t thr
   r.run = Dump(run);
 
   std::vector<Zentei> zentei;
+  zentei.reserve(points.size());
   for (const cli::SweepPoint& point : points) zentei.push_back(point.premises.zentei);
   const std::vector<batch::DaySums> sums =
       batch::SimulatePoints({.genkinki = c.premises.genkinki,

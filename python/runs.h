@@ -59,13 +59,13 @@ struct PlayersArgs {
   // Yen: a ruin_day column for each (ruin_day_<yen> when several).
   std::vector<double> bankrolls;
 };
-Result PlayPlayers(const PremiseArgs& args, const PlayersArgs& run, const batch::Control& control);
+Result PlayPlayers(const PremiseArgs& args, const PlayersArgs& p, const batch::Control& control);
 
 // The closed form's figures as border's summary names them.
-std::string ClosedForm(const PremiseArgs& args, std::optional<std::string> cash_share);
+std::string ClosedForm(const PremiseArgs& args, const std::optional<std::string>& cash_share);
 
 Result Border(const PremiseArgs& args, uint64_t seed, uint64_t days, uint64_t threads,
-              std::optional<std::string> cash_share, const batch::Control& control);
+              const std::optional<std::string>& cash_share, const batch::Control& control);
 
 // A swept premise's values from pokosim's text, A:B:STEP or X,Y,...
 std::vector<double> AxisValues(const std::string& name, const std::string& text);

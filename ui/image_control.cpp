@@ -14,7 +14,7 @@ void ImageControl::SetPicture(const QPixmap& picture) {
   update();
 }
 
-void ImageControl::paintEvent(QPaintEvent*) {
+void ImageControl::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   if (!picture_.isNull()) {
     if (stretch_) {

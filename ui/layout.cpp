@@ -55,6 +55,8 @@ Layout Layout::FromScreen(const QScreen& screen) {
                 TwipsPerPixel(screen.logicalDotsPerInchY())};
 }
 
+// Called on the layout, as its siblings that scale are.
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static)
 void Layout::PosSet(QWidget& control, int width, int height, int left, int top) const {
   control.setGeometry(left, top, width, height);
   if (auto* box = dynamic_cast<PictureBox*>(&control)) box->FitInside();
@@ -136,6 +138,7 @@ void CentreFrame(QWidget& window, const QRect& area) {
   (new FrameCentring(window, area))->Centre(window);
 }
 
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static): as PosSet
 void Layout::WinPosSet(QWidget& window, int width, int height) const {
   int bar = 0;
   if (auto* main = qobject_cast<QMainWindow*>(&window); main != nullptr) {

@@ -31,5 +31,5 @@ int main(int argc, char** argv) {
   form.SetWindowCommands(&windows);
   pokomaru::CloseOnQuitSignal(&form);
   form.show();
-  return app.exec();
+  return QApplication::exec();
 }

@@ -40,7 +40,7 @@ struct LabelLook {
 
 // Labels are created before the windowed controls they share a panel with,
 // so that those lie above them.
-QLabel* NewLabel(QWidget* parent, const QString& name, const char* caption, QFont font,
+QLabel* NewLabel(QWidget* parent, const QString& name, const char* caption, const QFont& font,
                  LabelLook look) {
   auto* label = new QLabel(QString::fromUtf8(caption), parent);
   label->setObjectName(name);

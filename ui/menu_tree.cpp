@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <algorithm>
 
 namespace pokomaru {
 
@@ -47,10 +48,8 @@ void KanaMenu::keyPressEvent(QKeyEvent* event) {
 void MenuTree::Build(QMenuBar& bar) {
   std::array<KanaMenu*, kMenuTree.size()> menus{};
   const auto has_children = [](MenuItem item) {
-    for (const MenuEntry& entry : kMenuTree) {
-      if (entry.under == item) return true;
-    }
-    return false;
+    return std::ranges::any_of(kMenuTree,
+                               [item](const MenuEntry& entry) { return entry.under == item; });
   };
   for (const MenuEntry& entry : kMenuTree) {
     const MenuCaption caption = ParseMenuCaption(entry.caption);

@@ -35,7 +35,7 @@ constexpr auto kAnswerTime = std::chrono::seconds(3);
 std::atomic<bool> answered{false};
 std::atomic<pid_t> watchdog_process{0};
 
-void OnQuitSignal(int) {
+void OnQuitSignal(int /*signal*/) {
   const char byte = 1;
   // A full pipe already holds a pending close; nothing is lost.
   [[maybe_unused]] const ssize_t written = ::write(quit_pipe[1], &byte, 1);

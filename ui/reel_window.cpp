@@ -35,7 +35,7 @@ void ReelWindow::SetStrip(int reel, int kind) {
   update();
 }
 
-void ReelWindow::paintEvent(QPaintEvent*) {
+void ReelWindow::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   for (std::size_t reel = 0; reel < tops_.size(); ++reel) {
     if (!visible_[reel]) continue;

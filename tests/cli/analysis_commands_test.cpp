@@ -174,8 +174,9 @@ TEST(SweepCommandTest, PointsInOrderWithTheBorderInTheSummary) {
     EXPECT_EQ(points[i]["kaiten"].get<double>(), kaiten[i % 4]);
     EXPECT_EQ(points[i]["kankin"].get<double>(), i < 4 ? 2.5 : 4);
     for (const char* name : {"balance_per_day", "per_hour"}) {
-      const double v = points[i][name], lo = points[i][std::string(name) + "_lo"],
-                   hi = points[i][std::string(name) + "_hi"];
+      const double v = points[i][name];
+      const double lo = points[i][std::string(name) + "_lo"];
+      const double hi = points[i][std::string(name) + "_hi"];
       EXPECT_LT(lo, v);
       EXPECT_GT(hi, v);
     }
@@ -233,7 +234,8 @@ TEST(SweepCommandTest, PointsSayWhatASpinCostsAndTheBorderIsFoundAtTheSteps) {
   EXPECT_LE(b["border_effective_lo"].get<double>(), b["border_effective"].get<double>());
   EXPECT_GE(b["border_effective_hi"].get<double>(), b["border_effective"].get<double>());
   // The sign changes between two neighbouring points, whose balances straddle zero.
-  const double step_lo = b["step_lo"].get<double>(), step_hi = b["step_hi"].get<double>();
+  const double step_lo = b["step_lo"].get<double>();
+  const double step_hi = b["step_hi"].get<double>();
   EXPECT_DOUBLE_EQ(step_hi - step_lo, 0.25);
   EXPECT_LT(
       at(step_lo)["balance_per_day"].get<double>() * at(step_hi)["balance_per_day"].get<double>(),
@@ -621,7 +623,8 @@ TEST(SweepCommandTest, ASignalDuringSetUpStopsBeforeAnyDay) {
     stopped = control.stop && control.stop();
     return std::vector<batch::DaySums>(run.points.size());
   };
-  std::ostringstream out, err;
+  std::ostringstream out;
+  std::ostringstream err;
   const std::vector<std::string> args = {"sweep", "--kaiten", "20,25,0", "-s", "1"};
   EXPECT_EQ(RunPokosim(args, out, err, env), kExitSignalBase + 15) << err.str();
   EXPECT_TRUE(stopped);

@@ -91,6 +91,8 @@ struct CsvTable {
   double At(std::size_t row, std::string_view name) const { return Number(Text(row, name)); }
 };
 
+// Kept whole: one pass over the characters, quotes included.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 inline CsvTable ReadCsv(std::string_view text) {
   CsvTable table;
   std::vector<std::vector<std::string>> records;

@@ -92,7 +92,7 @@ const Setup kSetups[] = {
 
 class DayRecordsTest : public testing::TestWithParam<Setup> {
  protected:
-  std::vector<std::string> Args(const std::string& format) const {
+  static std::vector<std::string> Args(const std::string& format) {
     std::vector<std::string> args = GetParam().options;
     args.insert(args.end(), {"--seed", std::to_string(kSeed), "--days", std::to_string(kDays),
                              "--format", format});

@@ -9,7 +9,8 @@
 
 #include "cli_test_support.h"
 
-extern char** environ;
+// POSIX declares it in no header.
+extern char** environ;  // NOLINT(readability-redundant-declaration)
 
 namespace pokomaru::cli {
 namespace {

@@ -78,8 +78,8 @@ TEST(OutputFile, UnwritableFileIsAWriteError) {
 // A stream whose device is full: every write fails.
 class FullBuffer : public std::streambuf {
  protected:
-  int_type overflow(int_type) override { return traits_type::eof(); }
-  std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+  int_type overflow(int_type /*c*/) override { return traits_type::eof(); }
+  std::streamsize xsputn(const char* /*s*/, std::streamsize /*n*/) override { return 0; }
 };
 
 TEST(OutputFile, FailingStandardOutputIsAWriteError) {

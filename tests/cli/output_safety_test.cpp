@@ -138,7 +138,8 @@ TEST(OutputFilePlot, UnwritableChartIsFoundBeforePlay) {
   env.run_players = [&](const batch::PlayersRun&, const batch::PlayerSink&, const batch::Control&) {
     played = true;
   };
-  std::ostringstream out, err;
+  std::ostringstream out;
+  std::ostringstream err;
   const std::vector<std::string> args = {"-s",     "1",
                                          "-p",     "3",
                                          "-d",     "2",

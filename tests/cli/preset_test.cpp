@@ -195,6 +195,7 @@ TEST(Preset, EveryFaultOfTheFileIsReportedByItsLine) {
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(Lines(r.err),
             (std::vector<std::string>{
+                // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one line, split to fit
                 "pokosim: --config: TOML line 2: kakuritu: an array; a preset takes one value a "
                 "key",
                 "pokosim: --config: TOML line 4: key days given twice (first on line 3)",

@@ -222,7 +222,9 @@ TEST(Bankroll, IsTheLowestRunningBalanceAndRuinItsShareBelowTheBankroll) {
   EXPECT_GT(ruined, 0);  // the fixture shows a ruin
   EXPECT_DOUBLE_EQ(summary["ruin"].get<double>(), ruined / kPlayers);
   // Wilson's interval of the share.
-  const double n = kPlayers, share = ruined / n, z = 1.959963984540054;
+  const double n = kPlayers;
+  const double share = ruined / n;
+  const double z = 1.959963984540054;
   const double centre = (share + z * z / (2 * n)) / (1 + z * z / n);
   const double half =
       z / (1 + z * z / n) * std::sqrt(share * (1 - share) / n + z * z / (4 * n * n));

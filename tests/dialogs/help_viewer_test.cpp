@@ -32,7 +32,9 @@ void Write(const QString& path, const char* text) {
 }
 
 TEST(HelpViewer, LooksInTheFoldersInOrder) {
-  QTemporaryDir empty, first, second;
+  QTemporaryDir empty;
+  QTemporaryDir first;
+  QTemporaryDir second;
   Write(first.filePath("POKO.HLP"), "<html><title>first</title></html>");
   Write(second.filePath("POKO.HLP"), "<html><title>second</title></html>");
   const QStringList folders{empty.path(), first.path(), second.path()};
@@ -97,7 +99,7 @@ class HostileManual : public ::testing::Test {
     const QUrl url = QUrl::fromLocalFile(manual_ + "/").resolved(QUrl(name));
     return browser.document()->resource(QTextDocument::ImageResource, url).value<QImage>();
   }
-  QVariant Load(HelpBrowser& browser, int type, const QString& name) {
+  static QVariant Load(HelpBrowser& browser, int type, const QString& name) {
     return browser.loadResource(type, QUrl(name));
   }
 

@@ -138,6 +138,7 @@ TEST_P(PremiseDialogOfType, OpensWithEveryListAndTheTypesDefaultTexts) {
     ASSERT_EQ(box, dialog.entry(static_cast<ZenteiEntry>(i)));
     EXPECT_TRUE(box->isEditable());
     std::vector<std::string> items;
+    items.reserve(box->count());
     for (int k = 0; k < box->count(); ++k) items.push_back(box->itemText(k).toStdString());
     EXPECT_EQ(items, e.items);
     EXPECT_EQ(box->currentText().toStdString(), e.Opening(GetParam()));

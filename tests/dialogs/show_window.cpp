@@ -62,5 +62,5 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
   });
   QObject::connect(shown, &QObject::destroyed, &app, &QApplication::quit);
-  return app.exec();
+  return QApplication::exec();
 }

@@ -62,6 +62,8 @@ class Presentation : public test::RecordedSpins {
   }
 };
 
+// Kept whole: a frame-by-frame walk of one presentation.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 TEST_F(Presentation, NinjaRightReelCreepsHaltsAndStopsOnItsFinalSymbol) {
   struct Case {
     int16_t reach;
@@ -71,7 +73,8 @@ TEST_F(Presentation, NinjaRightReelCreepsHaltsAndStopsOnItsFinalSymbol) {
     for (int n = 0; n < 40; ++n) {
       const int16_t atari = n % 2;
       const auto ticks = Run({atari, static_cast<int16_t>(atari ? n % 13 : 0), c.reach});
-      const int f0 = F(ticks), g = G(ticks);
+      const int f0 = F(ticks);
+      const int g = G(ticks);
       const int16_t final_top = Final(ticks);
       SCOPED_TRACE(testing::Message() << "kind " << c.reach << " spin " << n);
 
@@ -204,7 +207,8 @@ TEST_F(Presentation, SoldierShootsTheReelToAHaltAtEveryShot) {
     for (int n = 0; n < 30; ++n) {
       const int16_t atari = n % 2;
       const auto ticks = Run({atari, static_cast<int16_t>(atari ? n % 13 : 0), reach});
-      const int f0 = F(ticks), g = G(ticks);
+      const int f0 = F(ticks);
+      const int g = G(ticks);
       const int shots = reach - 4;
       SCOPED_TRACE(testing::Message() << "kind " << reach << " spin " << n);
 
@@ -273,6 +277,8 @@ TEST_F(Presentation, SoldierHopsAwayAlongItsPath) {
   EXPECT_EQ(At(ticks, g + 54).stage.super[0], Shown(kJyubei, 4, 16, 40));
 }
 
+// Kept whole: a frame-by-frame walk of one presentation.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 TEST_F(Presentation, TonmaruRidesThenTheReelsStepTogetherToTheJackpotSymbol) {
   for (int n = 0; n < 60; ++n) {
     const int16_t egara = static_cast<int16_t>(n % 13);
@@ -328,7 +334,8 @@ TEST_F(Presentation, TonmaruRidesThenTheReelsStepTogetherToTheJackpotSymbol) {
     EXPECT_EQ(sound.calls[stop.sounds - 1], "kansei.wav/1");
     // Short pauses, then long ones; the first arrival on the jackpot symbol ends it.
     for (std::size_t i = 1; i < arrivals.size(); ++i) {
-      const int a = arrivals[i - 1], b = arrivals[i];
+      const int a = arrivals[i - 1];
+      const int b = arrivals[i];
       if (a >= f0 + 254 && b < f0 + 400) {
         EXPECT_EQ(b - a, 12) << a - f0;
       }
@@ -402,7 +409,8 @@ TEST_F(Presentation, SoundsInOrder) {
 TEST_F(Presentation, ReelsFlashOnEveryEvenFrameOfTheFirstHalfOnly) {
   for (const int16_t reach : {2, 3, 4, 5, 6, 7, 8}) {
     const auto ticks = Run({0, 0, reach});
-    const int f0 = F(ticks), g = G(ticks);
+    const int f0 = F(ticks);
+    const int g = G(ticks);
     for (const Tick& t : ticks) {
       if (t.f < f0) continue;
       const Stage& before = (&t - 1)->stage;

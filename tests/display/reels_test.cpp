@@ -51,7 +51,7 @@ TEST(ReelStep, OffGridReelMeetsNoStopUntilItWraps) {
   while (wraps < 2) {
     t = ReelStep(t, 12);
     if (t == -626) ++wraps;
-    if (stops.count(t)) {
+    if (stops.contains(t)) {
       EXPECT_EQ(wraps, 1) << "met a stop position before the wrap: " << t;
       met.insert(t);
     }

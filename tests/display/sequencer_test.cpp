@@ -98,7 +98,8 @@ TEST_F(Sequencer, BannersOnlyForAReachOnAKakuhenSymbolAndTheyChase) {
   for (int n = 0; n < 60; ++n) {
     const auto ticks = Run({0, 0, 1, 0, 0});
     const bool kakuhen_symbol = IsKakuhenEgara(ticks.back().digi.deme[0]);
-    bool seen = false, chased = false;
+    bool seen = false;
+    bool chased = false;
     for (const Tick& t : ticks) {
       seen |= t.stage.lucky_visible[0];
       chased |= t.stage.lucky_visible[0] && !t.stage.lucky_visible[1];

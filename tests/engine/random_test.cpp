@@ -20,7 +20,8 @@ TEST(SeededRandom, StreamIsTheProductsOwn) {
 }
 
 TEST(SeededRandom, ReseedKeepsTheStream) {
-  SeededRandom a(7), b(7);
+  SeededRandom a(7);
+  SeededRandom b(7);
   a.Reseed();
   EXPECT_EQ(a.NextWord(), b.NextWord());
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
@@ -86,10 +87,7 @@ class RecordingView final : public EngineView {
   void RecordStored(const RirekiRec& rec) override { records.push_back(rec); }
 
   bool Called(const std::string& name) const {
-    for (const auto& c : calls) {
-      if (c == name) return true;
-    }
-    return false;
+    return std::ranges::find(calls, name) != calls.end();
   }
 
   std::vector<std::string> calls;

@@ -2,11 +2,14 @@
 // is given once, so that the seed corpus and kept findings stay a test.
 #include <cstdint>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
 
+// Each target's own source defines it.
+// NOLINTNEXTLINE(readability-redundant-declaration)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 namespace {
@@ -28,18 +31,23 @@ int RunFile(const std::filesystem::path& path) {
 int main(int argc, char** argv) {
   int failures = 0;
   int inputs = 0;
-  for (int i = 1; i < argc; ++i) {
-    const std::filesystem::path path(argv[i]);
-    if (std::filesystem::is_directory(path)) {
-      for (const auto& entry : std::filesystem::recursive_directory_iterator(path)) {
-        if (!entry.is_regular_file()) continue;
-        failures += RunFile(entry.path());
+  try {
+    for (int i = 1; i < argc; ++i) {
+      const std::filesystem::path path(argv[i]);
+      if (std::filesystem::is_directory(path)) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(path)) {
+          if (!entry.is_regular_file()) continue;
+          failures += RunFile(entry.path());
+          ++inputs;
+        }
+      } else {
+        failures += RunFile(path);
         ++inputs;
       }
-    } else {
-      failures += RunFile(path);
-      ++inputs;
     }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 1;
   }
   std::printf("%d inputs replayed\n", inputs);
   return failures == 0 && inputs > 0 ? 0 : 1;

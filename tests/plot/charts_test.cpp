@@ -165,8 +165,8 @@ class PngPixels {
   Pixel At(double x, double y) const {
     const unsigned char* data = cairo_image_surface_get_data(surface_);
     const int stride = cairo_image_surface_get_stride(surface_);
-    const auto word = *reinterpret_cast<const uint32_t*>(data + static_cast<int>(y) * stride +
-                                                         static_cast<int>(x) * 4);
+    const auto word = *reinterpret_cast<const uint32_t*>(
+        data + static_cast<std::ptrdiff_t>(y) * stride + static_cast<std::ptrdiff_t>(x) * 4);
     return {static_cast<int>((word >> 16) & 0xff), static_cast<int>((word >> 8) & 0xff),
             static_cast<int>(word & 0xff)};
   }
@@ -190,7 +190,8 @@ TEST(ChartsTest, ZeroLineAndARunningTotalLandWhereTheAxesPutThem) {
   }
   // Day 2's running total, 30,000: the line's dark blue, where a pixel above
   // it is the white background.
-  const double x = axes.X(2), y = axes.Y(30000);
+  const double x = axes.X(2);
+  const double y = axes.Y(30000);
   const Pixel on = png.At(x, y);
   EXPECT_LT(on.r, 90);
   EXPECT_GT(on.b, on.r + 40);

@@ -10,7 +10,9 @@ namespace pokomaru::test {
 namespace {
 
 TEST(DataFolders, TheSoundsComeFromTheFirstFolderThatHoldsThem) {
-  QTemporaryDir build, installed, desktop;
+  QTemporaryDir build;
+  QTemporaryDir installed;
+  QTemporaryDir desktop;
   for (const QTemporaryDir* dir : {&installed, &desktop}) {
     QFile wave(dir->filePath("kaiten.wav"));
     ASSERT_TRUE(wave.open(QIODevice::WriteOnly));

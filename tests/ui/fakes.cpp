@@ -22,7 +22,7 @@ double FaultyRandom::Next() {
 TestWindow::TestWindow(uint64_t seed, int16_t tpp)
     : random(seed), form(std::make_unique<FormDigi>(random, sound, messages, Layout{tpp, tpp})) {}
 
-void TestWindow::Trigger(MenuItem menu_item) {
+void TestWindow::Trigger(MenuItem menu_item) const {
   form->menuItem(menu_item)->trigger();
 }
 
@@ -30,13 +30,13 @@ bool TestWindow::Enabled(MenuItem menu_item) const {
   return form->menuItem(menu_item)->isEnabled();
 }
 
-void TestWindow::Tick() {
+void TestWindow::Tick() const {
   form->Timer1Tick();
   form->Timer2Tick();
   form->Timer3Tick();
 }
 
-void TestWindow::RunUntilDay(float day, int max_ticks) {
+void TestWindow::RunUntilDay(float day, int max_ticks) const {
   for (int i = 0; i < max_ticks && form->simulation().yugi.nichime < day; ++i) Tick();
 }
 

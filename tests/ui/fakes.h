@@ -43,12 +43,12 @@ class FaultyRandom final : public Random {
 struct TestWindow {
   explicit TestWindow(uint64_t seed = 1, int16_t tpp = 15);
 
-  void Trigger(MenuItem menu_item);
+  void Trigger(MenuItem menu_item) const;
   bool Enabled(MenuItem menu_item) const;
   // One pass of the three timers, in their order.
-  void Tick();
+  void Tick() const;
   // Ticks until the run has reached `day`, or at most `max_ticks` passes.
-  void RunUntilDay(float day, int max_ticks = 2'000'000);
+  void RunUntilDay(float day, int max_ticks = 2'000'000) const;
 
   FaultyRandom random;
   RecordingSound sound;

@@ -418,8 +418,8 @@ TEST(Look, PanelValuesStandLevelWithTheirCaptionsAndEndAtOneEdge) {
   for (std::size_t n = 0; n < 3; ++n) {
     for (Panel& p : panels) {
       // The widest texts each panel is given.
-      const char* text = &p == &panels[0] ? std::array{"0", "2.17", "9999999"}[n]
-                                          : std::array{"0", "12,050", "-1,234,567"}[n];
+      const char* text = &p == panels.data() ? std::array{"0", "2.17", "9999999"}[n]
+                                             : std::array{"0", "12,050", "-1,234,567"}[n];
       SCOPED_TRACE(p.inside->parentWidget()->objectName().toStdString() + " " + text);
       // The same text as caption and value, so that their ink compares.
       for (QLabel* caption : p.captions) caption->setText(QString::fromLatin1(text));

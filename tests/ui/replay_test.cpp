@@ -17,6 +17,7 @@ namespace {
 
 std::vector<std::string> Lines(const QListWidget* list) {
   std::vector<std::string> lines;
+  lines.reserve(list->count());
   for (int i = 0; i < list->count(); ++i) lines.push_back(list->item(i)->text().toStdString());
   return lines;
 }
@@ -40,7 +41,7 @@ class Replay : public ::testing::Test {
     return lines;
   }
 
-  void Show(const char* typed) {
+  void Show(const char* typed) const {
     w.form->controls().ComboRireki->setEditText(QString::fromUtf8(typed));
     w.form->controls().Command_Disp->click();
   }

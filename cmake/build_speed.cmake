@@ -35,13 +35,23 @@ set(pokomaru_pch_gtest <gtest/gtest.h> <string> <vector>)
 set(pokomaru_pch_json <nlohmann/json.hpp> <string> <vector>)
 set(pokomaru_pch_qt <QApplication> <QComboBox> <QLabel> <QListWidget> <QPainter> <QPushButton>
   <QString> <QWidget>)
+set(pokomaru_pch_cli_tests ${pokomaru_pch_json} <gtest/gtest.h>)
+set(pokomaru_pch_ui_tests ${pokomaru_pch_qt} <gtest/gtest.h> <string> <vector>)
 
-# pokomaru_precompile(<header set> <target>...): targets not in this build are
-# passed over.
+# pokomaru_precompile(<header set> <first target> <target>...): the first
+# target present compiles the headers once and the others reuse its
+# precompiled file (CMake adds -Winvalid-pch, so a compile it cannot serve
+# fails); targets not in this build are passed over.
 function(pokomaru_precompile set)
+  set(owner "")
   foreach(target IN LISTS ARGN)
-    if(TARGET ${target})
+    if(NOT TARGET ${target})
+      continue()
+    elseif(owner)
+      target_precompile_headers(${target} REUSE_FROM ${owner})
+    else()
       target_precompile_headers(${target} PRIVATE ${pokomaru_pch_${set}})
+      set(owner ${target})
     endif()
   endforeach()
 endfunction()
@@ -49,8 +59,9 @@ endfunction()
 pokomaru_precompile(json pokosim_lib)
 pokomaru_precompile(qt pokomaru_ui pokomaru_dialogs)
 pokomaru_precompile(gtest engine_tests engine_soak_tests display_tests tools_tests analysis_tests
-  plot_tests sound_tests)
-pokomaru_precompile(json cli_tests cli_process_tests)
-pokomaru_precompile(gtest cli_tests cli_process_tests)
-pokomaru_precompile(qt ui_tests dialogs_tests)
-pokomaru_precompile(gtest ui_tests dialogs_tests)
+  plot_tests batch_tests event_method_tests)
+# SDL's flags define _DEFAULT_SOURCE, which the C library's headers read: a
+# header precompiled without it does not serve this suite.
+pokomaru_precompile(gtest sound_tests)
+pokomaru_precompile(cli_tests cli_tests cli_process_tests)
+pokomaru_precompile(ui_tests ui_tests dialogs_tests)

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "batch/chain_odds.h"
 #include "batch/player.h"
@@ -72,7 +73,7 @@ std::vector<DaySums> SimulateItems(const PointsRun& run, Range items, const Cont
   std::vector<DaySums> sums(items.size());
   RunOnThreads(
       items, run.threads, 1, [&](uint64_t item) { return BlockJob(run, item); },
-      [&](uint64_t item, DaySums s) { sums[item - items.begin] = s; }, control);
+      [&](uint64_t item, DaySums s) { sums[item - items.begin] = std::move(s); }, control);
   return sums;
 }
 

@@ -69,6 +69,17 @@ bool NothingToWrite(const AnalysisOutputs& io) {
   return Interrupted(io) || !io.writes;
 }
 
+// Where a sweep point lies, for the message that refuses it: every swept
+// premise besides kaiten and kankin as the point gives it, then those two.
+std::string PointPlace(const Options& options, const Options& point, double kaiten, double kankin) {
+  std::string where;
+  for (const SweepAxisField& axis : SweptAxes(options)) {
+    if (axis.entry == kEntKaiten || axis.entry == kEntKankin) continue;
+    where += std::string(kPremiseOptions[axis.entry]) + " " + *point.premises[axis.entry] + ", ";
+  }
+  return where + "kaiten " + PremiseText(kaiten) + ", kankin " + PremiseText(kankin);
+}
+
 // Every inner value at every outer one, outer outermost, each premise set
 // through the premise check like any other. After a signal the rest are the
 // base premises unchecked, so that a spread run's processes still agree on
@@ -96,13 +107,7 @@ std::vector<SweepPoint> SweepPoints(const Options& options, const Premises& base
       }
       CheckedPremises checked = CheckPremises(o);
       if (!checked.messages.empty()) {
-        std::string where;
-        for (const SweepAxisField& axis : SweptAxes(options)) {
-          if (axis.entry == kEntKaiten || axis.entry == kEntKankin) continue;
-          where += std::string(kPremiseOptions[axis.entry]) + " " + *o.premises[axis.entry] + ", ";
-        }
-        throw std::invalid_argument("sweep point " + where + "kaiten " + PremiseText(kaiten) +
-                                    ", kankin " + PremiseText(kankin) + ": " +
+        throw std::invalid_argument("sweep point " + PointPlace(options, o, kaiten, kankin) + ": " +
                                     checked.messages.front());
       }
       points.push_back({checked.premises, kaiten, kankin});

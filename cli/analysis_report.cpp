@@ -51,10 +51,9 @@ double ValueAt(const SweepPoint& point, ZenteiEntry entry) {
 // Only kaiten and kankin swept, as the first sweeps were: their borders and
 // charts stay as they were.
 bool KaitenKankinOnly(const Options& options) {
-  for (const SweepAxisField& axis : SweptAxes(options)) {
-    if (axis.entry != kEntKaiten && axis.entry != kEntKankin) return false;
-  }
-  return true;
+  return std::ranges::all_of(SweptAxes(options), [](const SweepAxisField& axis) {
+    return axis.entry == kEntKaiten || axis.entry == kEntKankin;
+  });
 }
 
 // One value of an axis as the legend tells the curves apart.

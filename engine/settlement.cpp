@@ -59,7 +59,9 @@ constexpr uint32_t kInfinityPattern = 0x7F800000u;
 // never changes the answer. When `turns_once`, `reached` turns true at one
 // pattern and stays so above it, and the patterns right at the guess
 // settle it.
+// Kept whole: the guess's shortcut and the bracketing search share their bounds.
 template <class F>
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 uint32_t FirstPatternReachingNear(uint32_t lo, uint32_t hi, double guess, bool turns_once,
                                   F reached) {
   constexpr uint32_t kReach = 64;

@@ -48,6 +48,7 @@ std::vector<double> Edges(const std::vector<double>& sorted) {
 
 std::vector<double> Sorted(const std::vector<double>& v, const std::vector<std::size_t>& order) {
   std::vector<double> out;
+  out.reserve(order.size());
   for (std::size_t i : order) out.push_back(v[i]);
   return out;
 }
@@ -81,7 +82,10 @@ void DrawContour(Canvas& canvas, const Axes& axes, const std::vector<double>& xs
   cairo_set_line_width(cr, 2 * canvas.scale());
   for (std::size_t j = 0; j + 1 < ys.size(); ++j) {
     for (std::size_t i = 0; i + 1 < nx; ++i) {
-      const double z00 = z(i, j), z10 = z(i + 1, j), z01 = z(i, j + 1), z11 = z(i + 1, j + 1);
+      const double z00 = z(i, j);
+      const double z10 = z(i + 1, j);
+      const double z01 = z(i, j + 1);
+      const double z11 = z(i + 1, j + 1);
       std::vector<std::pair<double, double>> at;
       if ((z00 < 0) != (z10 < 0)) at.push_back({cross(xs[i], xs[i + 1], z00, z10), ys[j]});
       if ((z10 < 0) != (z11 < 0)) at.push_back({xs[i + 1], cross(ys[j], ys[j + 1], z10, z11)});
@@ -105,7 +109,8 @@ void DrawColourBar(Canvas& canvas, const Axes& axes, double extent, const std::s
   cairo_t* cr = canvas.cr();
   const double s = canvas.scale();
   const Rect& a = axes.area();
-  const double left = a.right() + 14 * s, width = kBarWidth * s;
+  const double left = a.right() + 14 * s;
+  const double width = kBarWidth * s;
   constexpr int kSteps = 64;
   for (int k = 0; k < kSteps; ++k) {
     const double v = extent * (1 - 2.0 * (k + 0.5) / kSteps);
@@ -150,9 +155,12 @@ Axes Layout(const GridChart& chart, Size size) {
 
 void Render(const GridChart& chart, Size size, const std::filesystem::path& file) {
   const Axes axes = Layout(chart, size);
-  const std::vector<std::size_t> ox = Ascending(chart.x), oy = Ascending(chart.y);
-  const std::vector<double> xs = Sorted(chart.x, ox), ys = Sorted(chart.y, oy);
-  const std::vector<double> xe = Edges(xs), ye = Edges(ys);
+  const std::vector<std::size_t> ox = Ascending(chart.x);
+  const std::vector<std::size_t> oy = Ascending(chart.y);
+  const std::vector<double> xs = Sorted(chart.x, ox);
+  const std::vector<double> ys = Sorted(chart.y, oy);
+  const std::vector<double> xe = Edges(xs);
+  const std::vector<double> ye = Edges(ys);
   std::vector<double> zs;
   double extent = 0;
   for (std::size_t j : oy) {
@@ -171,7 +179,8 @@ void Render(const GridChart& chart, Size size, const std::filesystem::path& file
   for (std::size_t j = 0; j < ys.size(); ++j) {
     for (std::size_t i = 0; i < xs.size(); ++i) {
       canvas.SetColour(CellColour(zs[j * xs.size() + i], extent));
-      const double left = axes.X(xe[i]), top = axes.Y(ye[j + 1]);
+      const double left = axes.X(xe[i]);
+      const double top = axes.Y(ye[j + 1]);
       // Half a pixel over, so that no seam shows between cells.
       cairo_rectangle(cr, left, top, axes.X(xe[i + 1]) - left + 0.5, axes.Y(ye[j]) - top + 0.5);
       cairo_fill(cr);
@@ -187,7 +196,8 @@ void Render(const GridChart& chart, Size size, const std::filesystem::path& file
     const analysis::ZeroCrossing& b = chart.borders[j];
     if (!b.value) continue;
     const double y = axes.Y(chart.y[j]);
-    const double from = axes.X(b.lo.value_or(xe.front())), to = axes.X(b.hi.value_or(xe.back()));
+    const double from = axes.X(b.lo.value_or(xe.front()));
+    const double to = axes.X(b.hi.value_or(xe.back()));
     cairo_move_to(cr, from, y);
     cairo_line_to(cr, to, y);
     cairo_move_to(cr, from, y - 4 * s);

@@ -316,7 +316,8 @@ TEST(SweepCommandTest, AGridPointOverAnyPremiseIsThePlainRun) {
   };
   const std::vector<std::string> run = {"--days", "200", "--seed", "8", "-f", "csv"};
   for (const Case& c : cases) {
-    std::vector<std::string> grid_args = c.grid, plain_args = c.plain;
+    std::vector<std::string> grid_args = c.grid;
+    std::vector<std::string> plain_args = c.plain;
     grid_args.insert(grid_args.end(), run.begin(), run.end());
     plain_args.insert(plain_args.end(), run.begin(), run.end());
     const RunOutput g = Pokosim(grid_args);
@@ -347,10 +348,12 @@ TEST(SweepCommandTest, OneValueOfAnotherPremiseIsThatPremise) {
            {{"sweep", "--kankin", "3,4", "--giveup", "1"},
             {"--giveup", "1", "sweep", "--kankin", "3,4"}},
        }) {
-    std::vector<std::string> a = after, b = before;
+    std::vector<std::string> a = after;
+    std::vector<std::string> b = before;
     a.insert(a.end(), run.begin(), run.end());
     b.insert(b.end(), run.begin(), run.end());
-    const RunOutput one = Pokosim(a), other = Pokosim(b);
+    const RunOutput one = Pokosim(a);
+    const RunOutput other = Pokosim(b);
     ASSERT_EQ(one.status, 0) << one.err;
     EXPECT_EQ(one.out, other.out) << after[3];
     EXPECT_EQ(one.err, other.err) << after[3];

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <tuple>
 
@@ -16,21 +17,30 @@ namespace {
 // of play are held to it.
 class TheoryVsEngineTest : public testing::TestWithParam<std::tuple<MachineType, batch::Method>> {};
 
-TEST_P(TheoryVsEngineTest, ChainAndSpinsPerFirstHitWithinTheirIntervals) {
-  const auto [genkinki, method] = GetParam();
+// The default premises with no give-up and days of `playjikan` hours: the
+// closed form, and the estimates of `days` days played by `method`.
+struct Played {
+  BorderTheory theory;
+  batch::DayEstimates e;
+};
+Played Play(MachineType genkinki, batch::Method method, float playjikan, uint64_t days,
+            uint64_t seed) {
   Zentei z = DefaultZentei(genkinki);
-  z.playjikan = 100;
+  z.playjikan = playjikan;
   z.giveup = kUnlimitedGiveup;
-  const BorderTheory theory = ClosedForm(genkinki, z);
-
   batch::PointsRun run;
   run.genkinki = genkinki;
   run.points = {z};
-  run.days = 200;
-  run.first_seed = 12;
+  run.days = days;
+  run.first_seed = seed;
   run.threads = 4;
   run.method = method;
-  const batch::DayEstimates e = batch::Estimate(batch::SimulatePoints(run).front());
+  return {ClosedForm(genkinki, z), batch::Estimate(batch::SimulatePoints(run).front())};
+}
+
+TEST_P(TheoryVsEngineTest, ChainAndSpinsPerFirstHitWithinTheirIntervals) {
+  const auto [genkinki, method] = GetParam();
+  const auto [theory, e] = Play(genkinki, method, 100, 200, 12);
 
   EXPECT_LE(e.jackpots_per_first_hit.lo, theory.jackpots_per_first_hit);
   EXPECT_GE(e.jackpots_per_first_hit.hi, theory.jackpots_per_first_hit);
@@ -45,19 +55,7 @@ TEST_P(TheoryVsEngineTest, ChainAndSpinsPerFirstHitWithinTheirIntervals) {
 // must bring it back.
 TEST_P(TheoryVsEngineTest, CutChainsCompletedByTheirRemainderGiveTheClosedForm) {
   const auto [genkinki, method] = GetParam();
-  Zentei z = DefaultZentei(genkinki);
-  z.playjikan = 1;
-  z.giveup = kUnlimitedGiveup;
-  const BorderTheory theory = ClosedForm(genkinki, z);
-
-  batch::PointsRun run;
-  run.genkinki = genkinki;
-  run.points = {z};
-  run.days = 6000;
-  run.first_seed = 31;
-  run.threads = 4;
-  run.method = method;
-  const batch::DayEstimates e = batch::Estimate(batch::SimulatePoints(run).front());
+  const auto [theory, e] = Play(genkinki, method, 1, 6000, 31);
 
   EXPECT_GT(e.chains_cut_share.lo, 0.02);
   EXPECT_LT(e.jackpots_per_first_hit.hi, theory.jackpots_per_first_hit);

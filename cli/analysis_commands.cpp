@@ -21,6 +21,7 @@
 #include "cli/sweep_axes.h"
 #include "cli/text_format.h"
 #include "engine/numbers.h"
+#include "engine/panels.h"
 #include "plot/charts.h"
 
 namespace pokomaru::cli {
@@ -116,26 +117,9 @@ std::vector<SweepPoint> SweepPoints(const Options& options, const Premises& base
   return points;
 }
 
-// Each axis as the premise dialog names it, with its unit.
-std::string AxisLabel(MachineType genkinki, ZenteiEntry entry) {
-  switch (entry) {
-    case kEntKakuritu:
-      return "大当り確率(1/?)";
-    case kEntDedama:
-      return "大当り出玉(個)";
-    case kEntKakuhenritu:
-      return std::string(RulesOf(genkinki).run) + "率(1/?)";
-    case kEntLimiter:
-      return "最高継続回数(回)";
-    case kEntKaiten:
-      return plot::kKaitenLabel;
-    case kEntJikan:
-      return "プレイ時間(時間)";
-    case kEntKankin:
-      return plot::kKankinLabel;
-    default:
-      return "ｷﾞﾌﾞｱｯﾌﾟ金額(円)";
-  }
+// Each axis as the premise panel captions it, with its unit.
+std::string AxisLabel(ZenteiEntry entry) {
+  return kZenteimei[entry];
 }
 
 // The points' records; their estimates, in point order.
@@ -154,14 +138,14 @@ std::vector<batch::DayEstimates> WritePoints(RecordWriter& writer, const Options
 
 // Both axes swept with two values or more: the value over the grid as a heat
 // map, with the zero line and, along kaiten, each row's border.
-void DrawGrid(const Options& options, MachineType genkinki, std::string title,
+void DrawGrid(const Options& options, std::string title,
               std::span<const batch::DayEstimates> estimates, const SweepBorders& borders,
               OutputFile& file) {
   const GridAxes grid = GridOf(options, Zentei{});
   plot::GridChart chart;
   chart.title = std::move(title);
-  chart.x_label = AxisLabel(genkinki, grid.inner);
-  chart.y_label = AxisLabel(genkinki, *grid.outer);
+  chart.x_label = AxisLabel(grid.inner);
+  chart.y_label = AxisLabel(*grid.outer);
   const bool per_hour = options.plot_value == PlotValue::kPerHour;
   if (per_hour) chart.value = "1時間の収支";
   chart.x = grid.inner_values;
@@ -185,12 +169,12 @@ void DrawSweep(const Options& options, const Premises& premises, std::span<const
                                     "日  seed " + std::to_string(seed));
   const GridAxes grid = GridOf(options, premises.zentei);
   if (grid.outer && grid.inner_values.size() > 1 && grid.outer_values.size() > 1) {
-    DrawGrid(options, premises.genkinki, std::move(title), estimates, borders, file);
+    DrawGrid(options, std::move(title), estimates, borders, file);
     return;
   }
   plot::SweepChart chart;
   chart.title = std::move(title);
-  chart.x_label = AxisLabel(premises.genkinki, borders.along);
+  chart.x_label = AxisLabel(borders.along);
   if (options.plot_value == PlotValue::kPerHour) chart.value = "1時間の収支";
   chart.border_4yen = borders.border_4yen;
   chart.borders = borders.claimed;

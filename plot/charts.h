@@ -98,7 +98,5 @@ void Render(const GridChart& chart, Size size, const std::filesystem::path& file
 inline constexpr const char* kDayLabel = "日";
 inline constexpr const char* kTotalLabel = "累計収支(円)";
 inline constexpr const char* kDailyLabel = "日別収支(円)";
-inline constexpr const char* kKaitenLabel = "回転率(回/千円)";
-inline constexpr const char* kKankinLabel = "換金率(円/玉)";
 
 }  // namespace pokomaru::plot

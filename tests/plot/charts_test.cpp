@@ -68,7 +68,7 @@ SweepChart Sweep() {
   curve.border_cash = 33.3;
   SweepChart chart;
   chart.title = "ＣＲぽこ丸 スイープ";
-  chart.x_label = kKaitenLabel;
+  chart.x_label = "回転率(回/千円)";
   chart.curves = {curve};
   chart.border_4yen = 21;
   return chart;
@@ -97,8 +97,8 @@ SweepChart ManyCurves(int count) {
 GridChart Grid() {
   GridChart chart;
   chart.title = "ＣＲぽこ丸 期待値表";
-  chart.x_label = kKaitenLabel;
-  chart.y_label = kKankinLabel;
+  chart.x_label = "回転率(回/千円)";
+  chart.y_label = "換金率(¥/個)";
   chart.value = "1時間の収支";
   chart.x = {18, 20, 22};
   chart.y = {2.5, 3, 4};

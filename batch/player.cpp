@@ -20,8 +20,10 @@ Player::Player(const Premises& premises, uint64_t seed, Keep keep)
       keep_(keep),
       cash_machine_(premises.genkinki == kCashMachine) {
   ApplyPremises(premises, sim_);
-  // The lines reach RecordStored one by one; nothing reads the table.
+  // The lines reach RecordStored one by one; nothing reads the table, and
+  // without a list to keep no record is built at all.
   sim_.keep_rireki = false;
+  set_reads_records(keep.history || keep.jackpots);
   sim_.yugi.digimode = DisplayMode::kHideAll;
   sim_.Start();
 }

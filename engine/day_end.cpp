@@ -24,8 +24,10 @@ void Simulation::EndDay() {
   view_.DayClosing();
 
   y.keikaji = Int(y.keikabyou / 60 / 60);
-  BuildEndColumns();
-  AddRireki(RirekiEntry::kEnd);
+  if (RecordsRead()) {
+    BuildEndColumns();
+    AddRireki(RirekiEntry::kEnd);
+  }
 
   y.nobejikan += Int(y.keikabyou / 3600 * 10 + 0.5) / 10;
 

@@ -23,6 +23,10 @@ class EngineView {
   // computes today's money and clock only when they are read, and draws by
   // cut-off words. DayClosing and RecordStored still come.
   bool shows_spins() const { return shows_spins_; }
+  // False for a view that takes no history record, as a headless run that
+  // lists neither jackpots nor history: the engine then builds no record,
+  // nor settles a jackpot's money and clock for one.
+  bool reads_records() const { return reads_records_; }
 
   // hyouji(0..10) and the clock jikan(0..2).
   virtual void RefreshToday() {}
@@ -65,9 +69,11 @@ class EngineView {
 
  protected:
   explicit EngineView(bool shows_spins) : shows_spins_(shows_spins) {}
+  void set_reads_records(bool reads) { reads_records_ = reads; }
 
  private:
   bool shows_spins_ = true;
+  bool reads_records_ = true;
 };
 
 // For headless runs: shows nothing.

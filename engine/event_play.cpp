@@ -5,9 +5,8 @@
 #include <bit>
 #include <cmath>
 #include <limits>
-#include <stdexcept>
-#include <utility>
 
+#include "engine/binomial.h"
 #include "engine/draw_cutoffs.h"
 #include "engine/float_steps.h"
 #include "engine/numbers.h"
@@ -19,9 +18,6 @@ constexpr double kWordScale = 0x1.0p-53;
 // Whole numbers up to here, and a float's steps of 2^-e up to here times
 // 2^-e, are floats exactly.
 constexpr double kExactFloat = 16777216.0;
-// A binomial's first term stays a normal double up to this many trials at a
-// chance of at most one half.
-constexpr uint64_t kBinomialPiece = 1000;
 
 // A normal-mode miss's reach, as the cut-off draw decides it: the stop's
 // word, then the reach's, then the kind's. The chances are the cut-off words'
@@ -32,89 +28,6 @@ struct MissReachChances {
   double short_reach;  // kind 1, among the reaches
 };
 
-// 1/(k + 1) for the binomial's terms: a multiply where a divide would hold
-// up the chain of terms.
-const std::array<double, kBinomialPiece + 1>& Reciprocals() {
-  static const auto table = [] {
-    std::array<double, kBinomialPiece + 1> r{};
-    for (std::size_t k = 0; k < r.size(); ++k) r[k] = 1.0 / static_cast<double>(k + 1);
-    return r;
-  }();
-  return table;
-}
-
-// Inversion from the first term (1 - p)^n, p at most one half: the least k
-// whose distribution function passes v.
-uint64_t BinomialFrom(double first, uint64_t n, double ratio, double v) {
-  const auto& reciprocal = Reciprocals();
-  double term = first;
-  double below = first;  // the chance of at most k
-  uint64_t k = 0;
-  while (v >= below && k < n) {
-    term *= ratio * static_cast<double>(n - k) * reciprocal[k];
-    ++k;
-    below += term;
-  }
-  return k;
-}
-
-// A chance's binomial with its first terms worked out once, for up to
-// kBinomialPiece trials.
-class FixedBinomial {
- public:
-  explicit FixedBinomial(double p) : mirrored_(p > 0.5), p_(mirrored_ ? 1 - p : p) {
-    ratio_ = p_ / (1 - p_);
-    const auto& reciprocal = Reciprocals();
-    for (std::size_t n = 0; n < start_.size(); ++n) {
-      // The terms up to the mean, by the same recurrence the search takes.
-      Start& s = start_[n];
-      s.term = std::pow(1 - p_, static_cast<double>(n));
-      s.below = s.term;
-      const auto mean = static_cast<uint64_t>(p_ * static_cast<double>(n));
-      for (uint64_t k = 0; k < mean; ++k) {
-        s.term *= ratio_ * static_cast<double>(n - k) * reciprocal[k];
-        s.below += s.term;
-      }
-    }
-  }
-  // Inversion as BinomialFrom, searched from the mean, a few terms either way.
-  uint64_t operator()(uint64_t n, uint64_t u) const {
-    const double v = static_cast<double>(mirrored_ ? kWordRange - 1 - u : u) * kWordScale;
-    const auto& reciprocal = Reciprocals();
-    const Start& s = start_[n];
-    // Where the search starts, worked out again rather than stored, so that
-    // the table stays small enough for the cache.
-    auto k = static_cast<uint64_t>(p_ * static_cast<double>(n));
-    double term = s.term;    // the chance of k
-    double below = s.below;  // the chance of at most k
-    if (v >= below) {
-      while (v >= below && k < n) {
-        term *= ratio_ * static_cast<double>(n - k) * reciprocal[k];
-        ++k;
-        below += term;
-      }
-    } else {
-      // Down while the chance of at most k - 1 still passes v.
-      while (k > 0 && v < below - term) {
-        below -= term;
-        term *= static_cast<double>(k) * reciprocal[n - k] / ratio_;
-        --k;
-      }
-    }
-    return mirrored_ ? n - k : k;
-  }
-
- private:
-  struct Start {
-    double term = 0;
-    double below = 0;
-  };
-  bool mirrored_;
-  double p_;
-  double ratio_;
-  std::array<Start, kBinomialPiece + 1> start_{};
-};
-
 MissReachChances MissReaches() {
   const FixedCutoffs& f = Fixed();
   const double slide = static_cast<double>(f.slow_stop) * kWordScale;
@@ -122,6 +35,18 @@ MissReachChances MissReaches() {
   const double after_slide = static_cast<double>(f.reach_after_slide) * kWordScale;
   return {(1 - slide) * after_slow + slide * after_slide,
           static_cast<double>(f.miss_reach[0]) * kWordScale};
+}
+
+// The chances of a normal-mode miss's reach and their binomials, worked out
+// once for every day.
+struct MissReachDraw {
+  MissReachChances chances = MissReaches();
+  StoredBinomial reach{chances.reach};
+  StoredBinomial short_reach{chances.short_reach};
+};
+const MissReachDraw& ReachDraw() {
+  static const MissReachDraw draw;
+  return draw;
 }
 
 // The most steps j of c from x (x itself included) that stay in [lo, hi):
@@ -147,25 +72,15 @@ double StepsWithin(float x, float c, float lo, float hi) {
 
 double EventPlay::MissesBefore(uint64_t hit, uint64_t u) {
   // log1p keeps a tiny chance exact where log(1 - p) would lose it.
-  return MissesFrom(hit, std::log1p(-static_cast<double>(hit) * kWordScale), u);
+  return MissesFrom(hit, 1 / std::log1p(-static_cast<double>(hit) * kWordScale), u);
 }
 
-double EventPlay::MissesFrom(uint64_t hit, double log_miss, uint64_t u) {
+double EventPlay::MissesFrom(uint64_t hit, double per_log_miss, uint64_t u) {
   if (hit >= kWordRange) return 0;
   if (hit == 0) return std::numeric_limits<double>::infinity();
   const double v = static_cast<double>(u + 1) * kWordScale;  // (0, 1]
-  return Int(std::log(v) / log_miss) + 0.0;
-}
-
-uint64_t EventPlay::Binomial(uint64_t n, double p, uint64_t u) {
-  if (n == 0 || !(p > 0)) return 0;
-  if (p >= 1) return n;
-  // From the nearer end, so that the first term stays in range and the
-  // search is short; the word mirrored, so the count still rises with it.
-  if (p > 0.5) return n - Binomial(n, 1 - p, kWordRange - 1 - u);
-  if (n > kBinomialPiece) throw std::invalid_argument("too many trials for one word");
-  return BinomialFrom(std::pow(1 - p, static_cast<double>(n)), n, p / (1 - p),
-                      static_cast<double>(u) * kWordScale);
+  // By the reciprocal: a divide here held up every draw for its latency.
+  return Int(std::log(v) * per_log_miss) + 0.0;
 }
 
 void EventPlay::PlayDay() {
@@ -183,9 +98,9 @@ void EventPlay::PlayDay() {
       const std::size_t mode = cr_kakuhen ? 1 : 0;
       if (hit != hit_[mode]) {
         hit_[mode] = hit;
-        log_miss_[mode] = std::log1p(-static_cast<double>(hit) * kWordScale);
+        per_log_miss_[mode] = 1 / std::log1p(-static_cast<double>(hit) * kWordScale);
       }
-      left = MissesFrom(hit, log_miss_[mode], Word());
+      left = MissesFrom(hit, per_log_miss_[mode], Word());
       drawn_for = y.kakuhen;
     }
     if (left == 0) {
@@ -327,51 +242,92 @@ const Simulation::GiveUpLimit& EventPlay::GiveUpLimitNow(bool by_yen) {
   return g;
 }
 
+EventPlay::Reaches EventPlay::DrawReaches(uint64_t k) {
+  const MissReachDraw& draw = ReachDraw();
+  const auto word = [this] { return Word(); };
+  Reaches r;
+  r.any = draw.reach(k, word);
+  r.short_ones = draw.short_reach(r.any, word);
+  return r;
+}
+
+uint64_t EventPlay::PieceBefore(uint64_t left, double plain, double room) {
+  if (static_cast<double>(left) * std::max(plain, 20.0) <= room) return left;
+  if (plain != seconds_for_) {
+    // A miss's seconds: their mean and standard deviation.
+    const MissReachChances& c = ReachDraw().chances;
+    const double p_short = c.reach * c.short_reach;
+    const double p_long = c.reach - p_short;
+    const double gain = p_short * (12 - plain) + p_long * (20 - plain);
+    seconds_for_ = plain;
+    mean_seconds_ = plain + gain;
+    seconds_deviation_ = std::sqrt(p_short * (12 - plain) * (12 - plain) +
+                                   p_long * (20 - plain) * (20 - plain) - gain * gain);
+  }
+  // A piece whose seconds fall short of the room by some standard
+  // deviations of their sum: it passes the end once in a thousand or so,
+  // and then the reaches are placed in it as in any other.
+  constexpr double kDeviations = 3;
+  constexpr double kFewest = 16;
+  // The whole of `left` when its mean seconds leave that much room: the
+  // slack against the deviations, both squared, so no root is taken.
+  const double slack = room - static_cast<double>(left) * mean_seconds_;
+  const double spread = kDeviations * seconds_deviation_;
+  if (slack >= 0 && slack * slack * mean_seconds_ >= spread * spread * room) return left;
+  const double head = Int((room - spread * std::sqrt(room / mean_seconds_)) / mean_seconds_);
+  if (head >= kFewest) return std::min(left, static_cast<uint64_t>(head));
+  // Near the end: as many misses as surely pass it, since none takes less
+  // than a plain miss or a kind-1 reach.
+  const double surely = Int(room / std::min(plain, 12.0)) + 1;
+  return std::min(left, static_cast<uint64_t>(surely));
+}
+
+EventPlay::Played EventPlay::PlayNormalMisses(uint64_t k, double plain, double room) {
+  // The misses are booked piece by piece: the counts of reaches of a piece
+  // are binomial whatever came before, and only the piece whose clock passes
+  // the end needs its reaches placed, so the pieces close in on the end and
+  // that one is short.
+  Played played;
+  while (played.misses < k) {
+    const uint64_t piece = PieceBefore(k - played.misses, plain, room - played.seconds);
+    const Reaches r = DrawReaches(piece);
+    const double seconds = static_cast<double>(piece) * plain +
+                           static_cast<double>(r.short_ones) * (12 - plain) +
+                           static_cast<double>(r.any - r.short_ones) * (20 - plain);
+    if (played.seconds + seconds > room) {
+      const Crossing c = FindCrossing(piece, r.any, r.short_ones, plain, room - played.seconds);
+      return {played.misses + c.misses, played.seconds + c.seconds, true};
+    }
+    played.misses += piece;
+    played.seconds += seconds;
+  }
+  return played;
+}
+
 void EventPlay::BookMisses(uint64_t k) {
   Yugi& y = sim_.yugi;
   const auto& q = sim_.Derived();
-  double n = static_cast<double>(k);
-  const double booked = n;
   bool ends = false;
   y.atari = 0;
   y.egara = 0;
   y.reach = 0;
   y.suberi = 0;
   // Every sum below is of whole or evenly stepped floats that QuietMisses
-  // has checked to stay exact, so it is what k single additions give.
-  y.sokaitensu = static_cast<float>(y.sokaitensu + n);
+  // has checked to stay exact, so it is what single additions give.
+  double n = static_cast<double>(k);
   if (y.kakuhen == 1) {
+    y.sokaitensu = static_cast<float>(y.sokaitensu + n);
     y.kakuhenkaitensu = static_cast<float>(y.kakuhenkaitensu + n);
     y.keikabyou = static_cast<float>(y.keikabyou + 4 * n);
   } else {
+    // The day ends within these misses if the clock of one passes the end.
+    const Played played = PlayNormalMisses(k, q.seconds, q.day_seconds - y.keikabyou);
+    ends = played.ends;
+    k = played.misses;
+    n = static_cast<double>(k);
+    y.sokaitensu = static_cast<float>(y.sokaitensu + n);
     y.kaitensu = static_cast<float>(y.kaitensu + n);
-    static const MissReachChances chances = MissReaches();
-    static const FixedBinomial reach(chances.reach);
-    static const FixedBinomial short_reach(chances.short_reach);
-    uint64_t reaches = 0;
-    uint64_t short_reaches = 0;
-    for (uint64_t done = 0; done < k; done += kBinomialPiece) {
-      reaches += reach(std::min(kBinomialPiece, k - done), Word());
-    }
-    for (uint64_t done = 0; done < reaches; done += kBinomialPiece) {
-      short_reaches += short_reach(std::min(kBinomialPiece, reaches - done), Word());
-    }
-    const double plain = q.seconds;
-    double seconds = n * plain + static_cast<double>(short_reaches) * (12 - plain) +
-                     static_cast<double>(reaches - short_reaches) * (20 - plain);
-    // The day ends within these misses: at the first whose clock passes the
-    // end, which depends on where the reaches fall among them.
-    ends = y.keikabyou + seconds > q.day_seconds;
-    if (ends) {
-      const Crossing c =
-          FindCrossing(k, reaches, short_reaches, plain, q.day_seconds - y.keikabyou);
-      k = c.misses;
-      n = static_cast<double>(k);
-      seconds = c.seconds;
-      y.sokaitensu = static_cast<float>(y.sokaitensu - booked + n);
-      y.kaitensu = static_cast<float>(y.kaitensu - booked + n);
-    }
-    y.keikabyou = static_cast<float>(y.keikabyou + seconds);
+    y.keikabyou = static_cast<float>(y.keikabyou + played.seconds);
     if (y.mochidamasu > 0) {
       y.mochidamasu = static_cast<float>(y.mochidamasu - n * q.balls);
       sim_.paid_spins_.balls += static_cast<uint32_t>(k);

@@ -19,9 +19,10 @@ namespace pokomaru {
 // day's end may fall. That spin, and every jackpot, the engine draws and
 // settles itself, so the rules of the jackpot, the parlour and the day end
 // are the engine's own. In normal mode a miss's seconds depend on its reach:
-// the booking draws how many of the misses reach, of each kind, and when
-// their clock passes the day's end, where the reaches fall among them, so
-// that the day ends at the very miss it would end at spin by spin.
+// the booking draws how many of the misses reach, of each kind, in pieces
+// that close in on the day's end, and in the piece whose clock passes it,
+// where the reaches fall among its misses, so that the day ends at the very
+// miss it would end at spin by spin.
 //
 // The days come out with the same distribution as spin by spin, not the same
 // days: the generator's words are spent differently. Reach statistics and the
@@ -38,18 +39,33 @@ class EventPlay {
   // drawn by inversion from one word u: floor(log(U) / log(1 - p)) with U in
   // (0, 1]. Every count if `hit` is 0, none if it is 2^53.
   static double MissesBefore(uint64_t hit, uint64_t u);
-  // A binomial count of n trials of chance p by inversion from one word.
-  static uint64_t Binomial(uint64_t n, double p, uint64_t u);
 
  private:
-  // MissesBefore with log(1 - p) given.
-  static double MissesFrom(uint64_t hit, double log_miss, uint64_t u);
+  // MissesBefore with 1 / log(1 - p) given.
+  static double MissesFrom(uint64_t hit, double per_log_miss, uint64_t u);
 
   // How many misses can be booked at once from here without any of them
   // doing more than a quiet miss does; at most `left`.
   uint64_t QuietMisses(double left);
   // Books k quiet misses in the mode in force.
   void BookMisses(uint64_t k);
+  // How many of k normal-mode misses reach, and how many of those are of
+  // kind 1 (12 s; the others take 20).
+  struct Reaches {
+    uint64_t any = 0;
+    uint64_t short_ones = 0;
+  };
+  Reaches DrawReaches(uint64_t k);
+  // Up to k normal-mode misses with `room` seconds left to the day's end:
+  // how many are played, their seconds, and whether the last passed the end.
+  struct Played {
+    uint64_t misses = 0;
+    double seconds = 0;
+    bool ends = false;
+  };
+  Played PlayNormalMisses(uint64_t k, double plain, double room);
+  // The next piece of `left` misses to book with `room` seconds left.
+  uint64_t PieceBefore(uint64_t left, double plain, double room);
   // The engine's give-up limit for today's money as it stands.
   const Simulation::GiveUpLimit& GiveUpLimitNow(bool by_yen);
   uint64_t Word() { return words_.NextWord() >> 11; }
@@ -71,9 +87,13 @@ class EventPlay {
   SeededRandom& words_;
   std::vector<uint8_t> at_reach_;
   std::vector<uint8_t> short_;
-  // log(1 - p) of the chances last drawn with, in normal mode and in CR 確変.
+  // 1 / log(1 - p) of the chances last drawn with, in normal mode and in CR 確変.
   std::array<uint64_t, 2> hit_{};
-  std::array<double, 2> log_miss_{};
+  std::array<double, 2> per_log_miss_{};
+  // A normal-mode miss's seconds, for the plain miss's seconds last seen.
+  double seconds_for_ = -1;
+  double mean_seconds_ = 0;
+  double seconds_deviation_ = 0;
 };
 
 }  // namespace pokomaru

@@ -10,7 +10,8 @@ void Simulation::SettleJackpot() {
   const Zentei& z = zentei_;
 
   y.atarisu += 1;
-  BuildRirekiLine();
+  const bool records = RecordsRead();
+  if (records) BuildRirekiLine();
   if (view_.shows_spins()) view_.AddTodayLine(y.rirekiran.Text());
 
   if (y.kakuhen == 1) {
@@ -46,7 +47,7 @@ void Simulation::SettleJackpot() {
   // carry the balance from before the payout.
   DrawGraph(GraphCommand::kPoint);
   ShowBoxes();
-  AddRireki(RirekiEntry::kJackpot);
+  if (records) AddRireki(RirekiEntry::kJackpot);
 }
 
 bool Simulation::LuckyTime() const {

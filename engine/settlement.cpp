@@ -201,9 +201,10 @@ void Simulation::SettleHeadless() {
   Yugi& y = yugi;
   const PremiseDerived& q = Derived();
 
-  // A jackpot's line, graph point and record read the clock and the balance
-  // as the previous spin left them, which are still their inputs' values.
-  if (y.atari == 1) SettleToday();
+  // A jackpot's line and record read the clock and the balance as the
+  // previous spin left them, which are still their inputs' values. (Its
+  // graph point reads the balance too, but only a window draws it.)
+  if (y.atari == 1 && RecordsRead()) SettleToday();
   BookSpin(q);
 
   // Inputs this small cannot take the balance out of the float range;
@@ -294,22 +295,27 @@ void Simulation::FindGiveUpLimit(bool by_yen) {
     // The balls count at their value rounded to the nearest 100: the first
     // count whose value rounds up to the floor plus the yen put in.
     const float put_in = YenPutIn(t);
-    const double need = static_cast<double>(floor) - kankingaku + put_in;
-    // The ceiling as the engine's floor, which needs no library call.
-    const double guess = (-Int(-need / 100) - 0.5) * 100 / kankin;
-    // The balls' value rises with them at a positive rate, which the
-    // premise check makes sure of.
     // Below the least normal float, m * kankin / 100 + 0.5 rounds to a half
     // or a hair above for any finite rate, which the floor takes to 0 as it
     // does for no balls: the subnormal counts, where the search starts when
     // the player is well ahead, are worked out as 0, which the processor
     // multiplies and divides without its slow path for subnormal operands.
     const bool finite_rate = std::isfinite(kankin);
-    const uint32_t at =
-        FirstPatternReachingNear(1, kInfinityPattern + 1, guess, kankin > 0, [&](float m) {
-          const float balls = finite_rate && m < std::numeric_limits<float>::min() ? 0.0f : m;
-          return !(ValueHeld(kankingaku, balls, kankin) - put_in < floor);
-        });
+    const auto holds_on = [&](float m) {
+      const float balls = finite_rate && m < std::numeric_limits<float>::min() ? 0.0f : m;
+      return !(ValueHeld(kankingaku, balls, kankin) - put_in < floor);
+    };
+    // The balls' value rises with them at a positive rate, which the
+    // premise check makes sure of; so a player who holds on with the least
+    // count holds on with any, which after most jackpots settles it at once.
+    const bool rises = kankin > 0;
+    uint32_t at = 1;
+    if (!(rises && holds_on(std::bit_cast<float>(at)))) {
+      const double need = static_cast<double>(floor) - kankingaku + put_in;
+      // The ceiling as the engine's floor, which needs no library call.
+      const double guess = (-Int(-need / 100) - 0.5) * 100 / kankin;
+      at = FirstPatternReachingNear(1, kInfinityPattern + 1, guess, rises, holds_on);
+    }
     g.limit =
         at > kInfinityPattern ? std::numeric_limits<float>::infinity() : std::bit_cast<float>(at);
     g.quiet_from = g.limit;

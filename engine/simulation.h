@@ -205,6 +205,8 @@ class Simulation {
   void FindGiveUpLimit(bool by_yen);
 
   int16_t GraphSlotToday();
+  // Whether anything takes the history records: the table or the view.
+  bool RecordsRead() const { return keep_rireki || view_.reads_records(); }
 
   Zentei zentei_;
   Random& random_;

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
+#include "engine/binomial.h"
 #include "engine/draw_cutoffs.h"
 #include "engine/float_steps.h"
 
@@ -39,25 +41,65 @@ TEST(EventPlayTest, MissesBeforeFollowTheGeometricLaw) {
   }
 }
 
-TEST(EventPlayTest, BinomialByInversion) {
-  EXPECT_EQ(EventPlay::Binomial(0, 0.3, 99), 0u);
-  EXPECT_EQ(EventPlay::Binomial(50, 0, kLastWord), 0u);
-  EXPECT_EQ(EventPlay::Binomial(50, 1, 0), 50u);
+TEST(BinomialTest, ByInversion) {
+  EXPECT_EQ(BinomialByInversion(0, 0.3, 99), 0u);
+  EXPECT_EQ(BinomialByInversion(50, 0, kLastWord), 0u);
+  EXPECT_EQ(BinomialByInversion(50, 1, 0), 50u);
   // The lowest word gives the least count, the highest the most.
-  EXPECT_EQ(EventPlay::Binomial(20, 0.3, 0), 0u);
-  EXPECT_EQ(EventPlay::Binomial(20, 0.3, kLastWord), 20u);
-  EXPECT_EQ(EventPlay::Binomial(20, 0.8, kLastWord), 20u);
+  EXPECT_EQ(BinomialByInversion(20, 0.3, 0), 0u);
+  EXPECT_EQ(BinomialByInversion(20, 0.3, kLastWord), 20u);
+  EXPECT_EQ(BinomialByInversion(20, 0.8, kLastWord), 20u);
   // The median word lands on the median: 3 of 10 at 0.3.
-  EXPECT_EQ(EventPlay::Binomial(10, 0.3, kWordRange / 2), 3u);
-  EXPECT_EQ(EventPlay::Binomial(10, 0.7, kWordRange / 2), 7u);
+  EXPECT_EQ(BinomialByInversion(10, 0.3, kWordRange / 2), 3u);
+  EXPECT_EQ(BinomialByInversion(10, 0.7, kWordRange / 2), 7u);
   // Mean over an even spread of words.
   double sum = 0;
   constexpr int kSteps = 20000;
   for (int i = 0; i < kSteps; ++i) {
     const uint64_t u = (kWordRange / kSteps) * static_cast<uint64_t>(i) + kWordRange / kSteps / 2;
-    sum += static_cast<double>(EventPlay::Binomial(1000, 0.075, u));
+    sum += static_cast<double>(BinomialByInversion(1000, 0.075, u));
   }
   EXPECT_NEAR(sum / kSteps, 75, 0.05);
+}
+
+TEST(BinomialTest, StoredSizesGiveTheInversionsCounts) {
+  // A stored size takes one word and gives what the inversion from the first
+  // term gives for it, at the edges of the eighths where the starts sit and
+  // between them; a chance above one half is mirrored as the inversion is.
+  std::vector<uint64_t> words = {0, 1, kLastWord, kLastWord - 1, 0x0123456789ABCULL};
+  for (uint64_t j = 1; j < 8; ++j) {
+    for (const uint64_t at : {j << 50, (j << 50) - 1, (j << 50) + 1}) words.push_back(at);
+  }
+  for (int i = 1; i < 200; ++i) words.push_back(kWordRange / 200 * static_cast<uint64_t>(i) + 77);
+  for (const double p : {0.075, 0.4, 0.5, 0.8}) {
+    const StoredBinomial stored(p);
+    for (const uint64_t n : {0u, 1u, 7u, 63u, 64u, 128u, 640u, 960u}) {
+      for (const uint64_t u : words) {
+        int taken = 0;
+        const auto word = [&] {
+          ++taken;
+          return u;
+        };
+        ASSERT_EQ(stored(n, word), BinomialByInversion(n, p, u)) << p << " " << n << " " << u;
+        EXPECT_EQ(taken, n == 0 ? 0 : 1);
+      }
+    }
+  }
+  // Other sizes are sums of stored ones, one word each: 300 = 256 + 44, and
+  // 2000 = 960 + 960 + 64 + 16.
+  const StoredBinomial stored(0.075);
+  const std::vector<uint64_t> given = {kWordRange / 3, kWordRange / 5 * 4, 12345, kLastWord};
+  std::size_t next = 0;
+  const auto word = [&] { return given[next++]; };
+  EXPECT_EQ(stored(300, word),
+            BinomialByInversion(256, 0.075, given[0]) + BinomialByInversion(44, 0.075, given[1]));
+  EXPECT_EQ(next, 2u);
+  next = 0;
+  EXPECT_EQ(stored(2000, word), BinomialByInversion(960, 0.075, given[0]) +
+                                    BinomialByInversion(960, 0.075, given[1]) +
+                                    BinomialByInversion(64, 0.075, given[2]) +
+                                    BinomialByInversion(16, 0.075, given[3]));
+  EXPECT_EQ(next, 4u);
 }
 
 TEST(EventPlayTest, ExactStepsAtTheEdgesOfTheFloat) {

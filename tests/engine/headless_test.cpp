@@ -91,7 +91,9 @@ const std::vector<Premise>& Premises() {
 // shows spins is chosen.
 class Recorder final : public EngineView {
  public:
-  explicit Recorder(bool shows) : EngineView(shows) {}
+  explicit Recorder(bool shows, bool reads_records = true) : EngineView(shows) {
+    set_reads_records(reads_records);
+  }
   void DayClosing() override {
     days.push_back(sim->yugi);
     const Simulation::PaidSpins& p = sim->paid_spins_today();
@@ -110,7 +112,8 @@ class Recorder final : public EngineView {
 };
 
 struct Player {
-  Player(const Premise& p, uint64_t seed, bool shows) : random(seed), view(shows) {
+  Player(const Premise& p, uint64_t seed, bool shows, bool reads_records = true)
+      : random(seed), view(shows, reads_records) {
     view.sim = &sim;
     sim.SelectMachineType(p.genkinki);
     sim.zenteihenkou = 1;
@@ -222,6 +225,40 @@ TEST(HeadlessSettlement, ClosesEveryDayAndStoresEveryRecordAsTheWindowWould) {
     headless.sim.SettleToday();
     EXPECT_EQ(headless.sim.yugi.shushi, shown.sim.yugi.shushi) << p.name;
     EXPECT_EQ(headless.sim.yugi.keikafun, shown.sim.yugi.keikafun) << p.name;
+  }
+}
+
+TEST(HeadlessSettlement, ClosesTheSameDaysWhenNoRecordIsRead) {
+  // Without a reader of records no jackpot line is built and no money or
+  // clock settled for one; every figure of the days stays the same.
+  constexpr int kSpins = 60000;
+  for (const Premise& p : Premises()) {
+    Player reading(p, 9, false);
+    Player blind(p, 9, false, false);
+    reading.sim.keep_rireki = false;
+    blind.sim.keep_rireki = false;
+    for (int i = 0; i < kSpins; ++i) {
+      reading.sim.DrawTick();
+      reading.sim.SettleTick();
+      blind.sim.DrawTick();
+      blind.sim.SettleTick();
+    }
+    EXPECT_TRUE(blind.view.records.empty()) << p.name;
+    EXPECT_FALSE(reading.view.records.empty()) << p.name;
+    EXPECT_EQ(blind.view.paid, reading.view.paid) << p.name;
+    ASSERT_EQ(blind.view.days.size(), reading.view.days.size()) << p.name;
+    for (std::size_t d = 0; d < blind.view.days.size(); ++d) {
+      const Yugi& a = blind.view.days[d];
+      const Yugi& b = reading.view.days[d];
+      const auto figures = [](const Yugi& y) {
+        return std::vector<double>{y.nichime,   y.sokaitensu,   y.kaitensu,      y.kakuhenkaitensu,
+                                   y.atarisu,   y.hatsuatarisu, y.maxhamari,     y.maxrenchan,
+                                   y.keikabyou, y.kankinmikomi, y.shishutsugaku, y.shushi,
+                                   y.rshushi,   y.nobejikan,    y.maxshushi,     y.renchansu};
+      };
+      ASSERT_EQ(figures(a), figures(b)) << p.name << ", day " << d + 1;
+    }
+    EXPECT_EQ(blind.random.NextWord(), reading.random.NextWord()) << p.name;
   }
 }
 

@@ -192,7 +192,7 @@ uint64_t EventPlay::QuietMisses(double left) {
   if (!free && !(q.seconds < kExactFloat)) return 0;
   double k = left;
   if (free) {
-    k = Int((end - now) / 4);
+    k = Int((end - now) * 0.25);  // a quarter, exactly
     while (k > 0 && now + k * 4 > end) k -= 1;
     k = std::min(k, left);
   } else {

@@ -364,7 +364,9 @@ int Simulation::BoxCount() const {
 }
 
 void Simulation::ShowBoxes() {
-  view_.ShowBoxes(BoxCount());
+  // A view that shows no spins shows no boxes either; the count's divide
+  // is saved at every jackpot of a headless run.
+  if (view_.shows_spins()) view_.ShowBoxes(BoxCount());
 }
 
 }  // namespace pokomaru

@@ -41,65 +41,53 @@ TEST(EventPlayTest, MissesBeforeFollowTheGeometricLaw) {
   }
 }
 
-TEST(BinomialTest, ByInversion) {
-  EXPECT_EQ(BinomialByInversion(0, 0.3, 99), 0u);
-  EXPECT_EQ(BinomialByInversion(50, 0, kLastWord), 0u);
-  EXPECT_EQ(BinomialByInversion(50, 1, 0), 50u);
-  // The lowest word gives the least count, the highest the most.
-  EXPECT_EQ(BinomialByInversion(20, 0.3, 0), 0u);
-  EXPECT_EQ(BinomialByInversion(20, 0.3, kLastWord), 20u);
-  EXPECT_EQ(BinomialByInversion(20, 0.8, kLastWord), 20u);
-  // The median word lands on the median: 3 of 10 at 0.3.
-  EXPECT_EQ(BinomialByInversion(10, 0.3, kWordRange / 2), 3u);
-  EXPECT_EQ(BinomialByInversion(10, 0.7, kWordRange / 2), 7u);
-  // Mean over an even spread of words.
-  double sum = 0;
-  constexpr int kSteps = 20000;
-  for (int i = 0; i < kSteps; ++i) {
-    const uint64_t u = (kWordRange / kSteps) * static_cast<uint64_t>(i) + kWordRange / kSteps / 2;
-    sum += static_cast<double>(BinomialByInversion(1000, 0.075, u));
+TEST(BinomialTest, StoredSizesHoldTheLaw) {
+  // Each stored size's alias table gives every count the binomial's chance,
+  // to the last few bits, and the counts left out nothing a word can tell.
+  for (const double p : {0.075, 0.33, 0.5, 0.8}) {
+    const StoredBinomial stored(p);
+    for (const uint64_t n : {0u, 1u, 7u, 63u, 64u, 640u, 960u}) {
+      double total = 0;
+      for (uint64_t k = 0; k <= n; ++k) {
+        const double exact = std::exp(
+            std::lgamma(n + 1.0) - std::lgamma(k + 1.0) - std::lgamma(n - k + 1.0) +
+            static_cast<double>(k) * std::log(p) + static_cast<double>(n - k) * std::log1p(-p));
+        const double chance = stored.Chance(n, k);
+        ASSERT_NEAR(chance, exact, 1e-12 + exact * 1e-9) << p << " " << n << " " << k;
+        total += chance;
+      }
+      EXPECT_NEAR(total, 1, 1e-12) << p << " " << n;
+    }
   }
-  EXPECT_NEAR(sum / kSteps, 75, 0.05);
 }
 
-TEST(BinomialTest, StoredSizesGiveTheInversionsCounts) {
-  // A stored size takes one word and gives what the inversion from the first
-  // term gives for it, at the edges of the eighths where the starts sit and
-  // between them; a chance above one half is mirrored as the inversion is.
-  std::vector<uint64_t> words = {0, 1, kLastWord, kLastWord - 1, 0x0123456789ABCULL};
-  for (uint64_t j = 1; j < 8; ++j) {
-    for (const uint64_t at : {j << 50, (j << 50) - 1, (j << 50) + 1}) words.push_back(at);
+TEST(BinomialTest, DrawsAsTheTablesSayOneWordForEachStoredSize) {
+  // An even spread of words draws each count as often as its table says.
+  const StoredBinomial stored(0.075);
+  constexpr uint64_t kSteps = 1 << 18;
+  std::vector<double> seen(641, 0);
+  for (uint64_t i = 0; i < kSteps; ++i) {
+    const uint64_t u = i * (kWordRange / kSteps) + 12345;
+    seen[stored(640, [u] { return u; })] += 1.0 / kSteps;
   }
-  for (int i = 1; i < 200; ++i) words.push_back(kWordRange / 200 * static_cast<uint64_t>(i) + 77);
-  for (const double p : {0.075, 0.4, 0.5, 0.8}) {
-    const StoredBinomial stored(p);
-    for (const uint64_t n : {0u, 1u, 7u, 63u, 64u, 128u, 640u, 960u}) {
-      for (const uint64_t u : words) {
-        int taken = 0;
-        const auto word = [&] {
-          ++taken;
-          return u;
-        };
-        ASSERT_EQ(stored(n, word), BinomialByInversion(n, p, u)) << p << " " << n << " " << u;
-        EXPECT_EQ(taken, n == 0 ? 0 : 1);
-      }
-    }
+  for (uint64_t k = 0; k <= 640; ++k) {
+    ASSERT_NEAR(seen[k], stored.Chance(640, k), 4.0 / kSteps) << k;
   }
   // Other sizes are sums of stored ones, one word each: 300 = 256 + 44, and
   // 2000 = 960 + 960 + 64 + 16.
-  const StoredBinomial stored(0.075);
   const std::vector<uint64_t> given = {kWordRange / 3, kWordRange / 5 * 4, 12345, kLastWord};
   std::size_t next = 0;
   const auto word = [&] { return given[next++]; };
-  EXPECT_EQ(stored(300, word),
-            BinomialByInversion(256, 0.075, given[0]) + BinomialByInversion(44, 0.075, given[1]));
+  const auto one = [&](uint64_t n, uint64_t u) { return stored(n, [u] { return u; }); };
+  EXPECT_EQ(stored(300, word), one(256, given[0]) + one(44, given[1]));
   EXPECT_EQ(next, 2u);
   next = 0;
-  EXPECT_EQ(stored(2000, word), BinomialByInversion(960, 0.075, given[0]) +
-                                    BinomialByInversion(960, 0.075, given[1]) +
-                                    BinomialByInversion(64, 0.075, given[2]) +
-                                    BinomialByInversion(16, 0.075, given[3]));
+  EXPECT_EQ(stored(2000, word),
+            one(960, given[0]) + one(960, given[1]) + one(64, given[2]) + one(16, given[3]));
   EXPECT_EQ(next, 4u);
+  next = 0;
+  EXPECT_EQ(stored(0, word), 0u);
+  EXPECT_EQ(next, 0u);
 }
 
 TEST(EventPlayTest, ExactStepsAtTheEdgesOfTheFloat) {

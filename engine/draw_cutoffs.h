@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "engine/zentei.h"
 
@@ -40,9 +41,11 @@ uint64_t FirstWordReaching(F f, double target) {
 // a loop that stops at the first cut not reached would mispredict.
 template <std::size_t N>
 int CountReached(uint64_t u, const std::array<uint64_t, N>& cuts) {
-  int k = 0;
-  for (const uint64_t cut : cuts) k += u >= cut ? 1 : 0;
-  return k;
+  // Spelled out, so that the compares are independent and their sum a tree.
+  return [&]<std::size_t... kI>(std::index_sequence<kI...>) {
+    return ((u >= cuts[kI] ? 1 : 0) + ...);
+  }
+  (std::make_index_sequence<N>{});
 }
 
 // The cut-off words of the decisions that do not depend on the premises.

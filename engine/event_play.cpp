@@ -277,8 +277,8 @@ uint64_t EventPlay::PieceBefore(uint64_t left, double plain, double room) {
   const double head = Int((room - spread * std::sqrt(room / mean_seconds_)) / mean_seconds_);
   if (head >= kFewest) return std::min(left, static_cast<uint64_t>(head));
   // Near the end: as many misses as surely pass it, since none takes less
-  // than a plain miss or a kind-1 reach.
-  const double surely = Int(room / std::min(plain, 12.0)) + 1;
+  // than a plain miss or a kind-1 reach; at least the next.
+  const double surely = std::max(Int(room / std::min(plain, 12.0)) + 1, 1.0);
   return std::min(left, static_cast<uint64_t>(surely));
 }
 

@@ -74,8 +74,7 @@ bool NothingToWrite(const AnalysisOutputs& io) {
 // premise besides kaiten and kankin as the point gives it, then those two.
 std::string PointPlace(const Options& options, const Options& point, double kaiten, double kankin) {
   std::string where;
-  for (const SweepAxisField& axis : SweptAxes(options)) {
-    if (axis.entry == kEntKaiten || axis.entry == kEntKankin) continue;
+  for (const SweepAxisField& axis : ExtraSweptAxes(options)) {
     where += std::string(kPremiseOptions[axis.entry]) + " " + *point.premises[axis.entry] + ", ";
   }
   return where + "kaiten " + PremiseText(kaiten) + ", kankin " + PremiseText(kankin);

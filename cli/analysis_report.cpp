@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,9 +52,8 @@ double ValueAt(const SweepPoint& point, ZenteiEntry entry) {
 // Only kaiten and kankin swept, as the first sweeps were: their borders and
 // charts stay as they were.
 bool KaitenKankinOnly(const Options& options) {
-  return std::ranges::all_of(SweptAxes(options), [](const SweepAxisField& axis) {
-    return axis.entry == kEntKaiten || axis.entry == kEntKankin;
-  });
+  return std::ranges::all_of(SweptAxes(options),
+                             [](const SweepAxisField& axis) { return IsPointColumn(axis.entry); });
 }
 
 // One value of an axis as the legend tells the curves apart.
@@ -100,26 +100,10 @@ Cell Yen(double x, OutputFormat format) {
                                         : Cell::Real(x);
 }
 
-// The premise a sweep axis sets in the engine's premises.
 float Zentei::*ZenteiField(ZenteiEntry entry) {
-  switch (entry) {
-    case kEntKakuritu:
-      return &Zentei::kakuritu;
-    case kEntDedama:
-      return &Zentei::dedama;
-    case kEntKakuhenritu:
-      return &Zentei::kakuhenritu;
-    case kEntLimiter:
-      return &Zentei::limiter;
-    case kEntKaiten:
-      return &Zentei::kaiten;
-    case kEntJikan:
-      return &Zentei::playjikan;
-    case kEntKankin:
-      return &Zentei::kankin;
-    default:
-      return &Zentei::giveup;
-  }
+  const auto* axis = std::ranges::find(kSweepAxes, entry, &SweepAxisField::entry);
+  if (axis == kSweepAxes.end()) throw std::invalid_argument("not a sweep axis");
+  return axis->premise;
 }
 
 GridAxes GridOf(const Options& options, const Zentei& base) {
@@ -297,8 +281,7 @@ std::array<Cell, kPointColumns.size()> PointCells(const SweepPoint& point,
 std::vector<Column> PointColumns(const Options& options) {
   std::vector<Column> columns(kPointColumns.begin(), kPointColumns.end());
   std::size_t at = 2;  // after kaiten and kankin
-  for (const SweepAxisField& axis : SweptAxes(options)) {
-    if (axis.entry == kEntKaiten || axis.entry == kEntKankin) continue;
+  for (const SweepAxisField& axis : ExtraSweptAxes(options)) {
     const std::string_view name = kPremiseOptions[axis.entry];
     columns.insert(columns.begin() + static_cast<std::ptrdiff_t>(at++),
                    Column{name, std::max<std::size_t>(name.size() + 1, 8)});
@@ -311,10 +294,9 @@ std::vector<Cell> PointRow(const Options& options, const SweepPoint& point,
   const auto cells = PointCells(point, estimates, format);
   std::vector<Cell> row(cells.begin(), cells.end());
   std::size_t at = 2;
-  for (const SweepAxisField& axis : SweptAxes(options)) {
-    if (axis.entry == kEntKaiten || axis.entry == kEntKankin) continue;
+  for (const SweepAxisField& axis : ExtraSweptAxes(options)) {
     row.insert(row.begin() + static_cast<std::ptrdiff_t>(at++),
-               Premise(point.premises.zentei.*ZenteiField(axis.entry), format));
+               Premise(point.premises.zentei.*axis.premise, format));
   }
   return row;
 }

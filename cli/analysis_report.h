@@ -59,7 +59,8 @@ std::vector<Column> PointColumns(const Options& options);
 std::vector<Cell> PointRow(const Options& options, const SweepPoint& point,
                            const batch::DayEstimates& estimates, OutputFormat format);
 
-// The premise a sweep axis sets in the engine's premises.
+// The premise a sweep axis sets in the engine's premises, as kSweepAxes
+// gives it (std::invalid_argument for an entry that is no axis).
 float Zentei::*ZenteiField(ZenteiEntry entry);
 
 // The grid's two axes: kaiten innermost when it is swept, so that each

@@ -326,8 +326,7 @@ constexpr auto kSweepOptionNames = [] {
 // kaiten or kankin is that premise, as it was before it could be swept: 無制限
 // included, and without a column of its own.
 bool IsAxisText(ZenteiEntry entry, std::string_view text) {
-  return entry == kEntKaiten || entry == kEntKankin ||
-         text.find_first_of(",:") != std::string_view::npos;
+  return IsPointColumn(entry) || text.find_first_of(",:") != std::string_view::npos;
 }
 
 // Options that cannot go together, as one line; empty when none clash.

@@ -98,21 +98,28 @@ struct Options {
   std::optional<double> cash_share;
 };
 
-// The premises a sweep takes as axes, in entry order, each with its values.
+// The premises a sweep takes as axes, in entry order, each with its values
+// and the premise it sets in the engine's premises.
 struct SweepAxisField {
   ZenteiEntry entry;
   std::vector<double> Options::*values;
+  float Zentei::*premise;
 };
 inline constexpr std::array<SweepAxisField, 8> kSweepAxes = {{
-    {kEntKakuritu, &Options::sweep_kakuritu},
-    {kEntDedama, &Options::sweep_dedama},
-    {kEntKakuhenritu, &Options::sweep_kakuhenritu},
-    {kEntLimiter, &Options::sweep_limiter},
-    {kEntKaiten, &Options::sweep_kaiten},
-    {kEntJikan, &Options::sweep_playjikan},
-    {kEntKankin, &Options::sweep_kankin},
-    {kEntGiveup, &Options::sweep_giveup},
+    {kEntKakuritu, &Options::sweep_kakuritu, &Zentei::kakuritu},
+    {kEntDedama, &Options::sweep_dedama, &Zentei::dedama},
+    {kEntKakuhenritu, &Options::sweep_kakuhenritu, &Zentei::kakuhenritu},
+    {kEntLimiter, &Options::sweep_limiter, &Zentei::limiter},
+    {kEntKaiten, &Options::sweep_kaiten, &Zentei::kaiten},
+    {kEntJikan, &Options::sweep_playjikan, &Zentei::playjikan},
+    {kEntKankin, &Options::sweep_kankin, &Zentei::kankin},
+    {kEntGiveup, &Options::sweep_giveup, &Zentei::giveup},
 }};
+
+// kaiten and kankin: every sweep point has their columns, swept or not.
+inline bool IsPointColumn(ZenteiEntry entry) {
+  return entry == kEntKaiten || entry == kEntKankin;
+}
 
 // The axes given values, in entry order: at most two once the options read.
 inline std::vector<SweepAxisField> SweptAxes(const Options& options) {
@@ -120,6 +127,13 @@ inline std::vector<SweepAxisField> SweptAxes(const Options& options) {
   for (const SweepAxisField& axis : kSweepAxes) {
     if (!(options.*axis.values).empty()) swept.push_back(axis);
   }
+  return swept;
+}
+
+// The swept axes besides kaiten and kankin, which get columns of their own.
+inline std::vector<SweepAxisField> ExtraSweptAxes(const Options& options) {
+  std::vector<SweepAxisField> swept = SweptAxes(options);
+  std::erase_if(swept, [](const SweepAxisField& axis) { return IsPointColumn(axis.entry); });
   return swept;
 }
 

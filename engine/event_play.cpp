@@ -18,6 +18,11 @@ constexpr double kWordScale = 0x1.0p-53;
 // Whole numbers up to here, and a float's steps of 2^-e up to here times
 // 2^-e, are floats exactly.
 constexpr double kExactFloat = 16777216.0;
+// A miss's seconds with a reach of kind 1, with another reach, and in 確変
+// or 時短, as the engine books them.
+constexpr double kShort = kShortReachSeconds;
+constexpr double kLong = kLongReachSeconds;
+constexpr double kFree = kFreeSpinSeconds;
 
 // A normal-mode miss's reach, as the cut-off draw decides it: the stop's
 // word, then the reach's, then the kind's. The chances are the cut-off words'
@@ -168,7 +173,7 @@ EventPlay::Crossing EventPlay::FindCrossing(uint64_t k, uint64_t reaches, uint64
       return {static_cast<uint64_t>(j), j * plain + extra};
     }
     ++reach;
-    extra += (short_[reach] != 0 ? 12 : 20) - plain;
+    extra += (short_[reach] != 0 ? kShort : kLong) - plain;
     if (at * plain + extra > room) return {static_cast<uint64_t>(at), at * plain + extra};
   }
   const double j = first_passing();
@@ -192,11 +197,11 @@ uint64_t EventPlay::QuietMisses(double left) {
   if (!free && !(q.seconds < kExactFloat)) return 0;
   double k = left;
   if (free) {
-    k = Int((end - now) * 0.25);  // a quarter, exactly
-    while (k > 0 && now + k * 4 > end) k -= 1;
+    k = Int((end - now) * (1 / kFree));  // a quarter, exactly
+    while (k > 0 && now + k * kFree > end) k -= 1;
     k = std::min(k, left);
   } else {
-    k = std::min(k, Int((kExactFloat - end) / 20));
+    k = std::min(k, Int((kExactFloat - end) / kLong));
   }
   if (!(k >= 1)) return 0;
   // The counters stay whole floats.
@@ -252,17 +257,17 @@ EventPlay::Reaches EventPlay::DrawReaches(uint64_t k) {
 }
 
 uint64_t EventPlay::PieceBefore(uint64_t left, double plain, double room) {
-  if (static_cast<double>(left) * std::max(plain, 20.0) <= room) return left;
+  if (static_cast<double>(left) * std::max(plain, kLong) <= room) return left;
   if (plain != seconds_for_) {
     // A miss's seconds: their mean and standard deviation.
     const MissReachChances& c = ReachDraw().chances;
     const double p_short = c.reach * c.short_reach;
     const double p_long = c.reach - p_short;
-    const double gain = p_short * (12 - plain) + p_long * (20 - plain);
+    const double gain = p_short * (kShort - plain) + p_long * (kLong - plain);
     seconds_for_ = plain;
     mean_seconds_ = plain + gain;
-    seconds_deviation_ = std::sqrt(p_short * (12 - plain) * (12 - plain) +
-                                   p_long * (20 - plain) * (20 - plain) - gain * gain);
+    seconds_deviation_ = std::sqrt(p_short * (kShort - plain) * (kShort - plain) +
+                                   p_long * (kLong - plain) * (kLong - plain) - gain * gain);
   }
   // A piece whose seconds fall short of the room by some standard
   // deviations of their sum: it passes the end once in a thousand or so,
@@ -278,7 +283,7 @@ uint64_t EventPlay::PieceBefore(uint64_t left, double plain, double room) {
   if (head >= kFewest) return std::min(left, static_cast<uint64_t>(head));
   // Near the end: as many misses as surely pass it, since none takes less
   // than a plain miss or a kind-1 reach; at least the next.
-  const double surely = std::max(Int(room / std::min(plain, 12.0)) + 1, 1.0);
+  const double surely = std::max(Int(room / std::min(plain, kShort)) + 1, 1.0);
   return std::min(left, static_cast<uint64_t>(surely));
 }
 
@@ -292,8 +297,8 @@ EventPlay::Played EventPlay::PlayNormalMisses(uint64_t k, double plain, double r
     const uint64_t piece = PieceBefore(k - played.misses, plain, room - played.seconds);
     const Reaches r = DrawReaches(piece);
     const double seconds = static_cast<double>(piece) * plain +
-                           static_cast<double>(r.short_ones) * (12 - plain) +
-                           static_cast<double>(r.any - r.short_ones) * (20 - plain);
+                           static_cast<double>(r.short_ones) * (kShort - plain) +
+                           static_cast<double>(r.any - r.short_ones) * (kLong - plain);
     if (played.seconds + seconds > room) {
       const Crossing c = FindCrossing(piece, r.any, r.short_ones, plain, room - played.seconds);
       return {played.misses + c.misses, played.seconds + c.seconds, true};
@@ -318,7 +323,7 @@ void EventPlay::BookMisses(uint64_t k) {
   if (y.kakuhen == 1) {
     y.sokaitensu = static_cast<float>(y.sokaitensu + n);
     y.kakuhenkaitensu = static_cast<float>(y.kakuhenkaitensu + n);
-    y.keikabyou = static_cast<float>(y.keikabyou + 4 * n);
+    y.keikabyou = static_cast<float>(y.keikabyou + kFree * n);
   } else {
     // The day ends within these misses if the clock of one passes the end.
     const Played played = PlayNormalMisses(k, q.seconds, q.day_seconds - y.keikabyou);

@@ -136,11 +136,11 @@ void Simulation::Settle() {
 
   float s;
   if (y.reach == 1) {
-    s = 12;
+    s = kShortReachSeconds;
   } else if (y.reach != 0) {
-    s = 20;
+    s = kLongReachSeconds;
   } else if (y.kakuhen == 1) {
-    s = 4;
+    s = kFreeSpinSeconds;
   } else {
     if (q.costs_overflow) throw OverflowError();
     s = q.seconds;

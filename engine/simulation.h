@@ -13,6 +13,12 @@
 
 namespace pokomaru {
 
+// A spin's seconds besides a plain miss's, which follow from the premises:
+// with a reach of kind 1, with any other reach, and in 確変 or 時短.
+inline constexpr float kShortReachSeconds = 12;
+inline constexpr float kLongReachSeconds = 20;
+inline constexpr float kFreeSpinSeconds = 4;
+
 // What DrawGraph does: plot today's next point, or redraw the box for a new
 // day (the days' balances of the page so far).
 enum class GraphCommand : uint8_t { kPoint, kNewDay };

@@ -1,9 +1,11 @@
 #include "batch/statistics.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <compare>
+#include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace pokomaru::batch {
 namespace {
@@ -16,6 +18,25 @@ constexpr std::array<double, 30> kSmallT = {
     2.2010,  2.1788, 2.1604, 2.1448, 2.1314, 2.1199, 2.1098, 2.1009, 2.0930, 2.0860,
     2.0796,  2.0739, 2.0687, 2.0639, 2.0595, 2.0555, 2.0518, 2.0484, 2.0452, 2.0423,
 };
+
+// The bits of a double as a signed integer, with the bits below the sign
+// flipped where it is negative: integers in the total order of the doubles,
+// NaNs at either end. The flip undoes itself.
+int64_t TotalOrderKey(int64_t bits) {
+  return bits ^ static_cast<int64_t>(static_cast<uint64_t>(bits >> 63) >> 1);
+}
+
+// Sorts in the total order, so that a value that is not a number cannot
+// break the sort. Plain integer keys sort several times faster than doubles
+// compared by std::strong_order, which the border's day balances felt.
+void SortTotally(std::span<double> values) {
+  std::vector<int64_t> keys(values.size());
+  std::ranges::transform(values, keys.begin(),
+                         [](double v) { return TotalOrderKey(std::bit_cast<int64_t>(v)); });
+  std::ranges::sort(keys);
+  std::ranges::transform(keys, values.begin(),
+                         [](int64_t k) { return std::bit_cast<double>(TotalOrderKey(k)); });
+}
 
 }  // namespace
 
@@ -60,9 +81,7 @@ Spread SpreadOfInPlace(std::span<double> values) {
   } else {
     s.sd = s.se = s.ci95_low = s.ci95_high = std::numeric_limits<double>::quiet_NaN();
   }
-  // A total order, so that a value that is not a number cannot break the sort.
-  std::sort(values.begin(), values.end(),
-            [](double a, double b) { return std::strong_order(a, b) < 0; });
+  SortTotally(values);
   for (std::size_t i = 0; i < kPercentiles.size(); ++i) {
     // The rank p/100 * (n - 1) split in whole numbers, so that no rounding
     // of p/100 moves it.

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numeric>
 #include <string>
@@ -45,6 +47,17 @@ TEST(Spread, ValuesThatAreNotNumbersDoNotBreakTheSort) {
   const Spread s = SpreadOf(values);
   EXPECT_TRUE(std::isnan(s.mean));
   EXPECT_EQ(s.percentiles[2], 1.0);
+}
+
+TEST(Spread, LeavesTheValuesInTheTotalOrderOfDoubles) {
+  // The order statistics of the border are read off the values it leaves.
+  const std::vector<double> ordered = {-kNaN,  -kInf, -1e300, -1,   -0.0, 0.0,
+                                       5e-324, 1,     1e300,  kInf, kNaN};
+  std::vector<double> values = {1, kNaN, -0.0, 1e300, -kInf, 0.0, -1, 5e-324, kInf, -kNaN, -1e300};
+  SpreadOfInPlace(values);
+  for (std::size_t i = 0; i < ordered.size(); ++i) {
+    EXPECT_EQ(std::bit_cast<uint64_t>(values[i]), std::bit_cast<uint64_t>(ordered[i])) << i;
+  }
 }
 
 TEST(StudentT, KnownQuantiles) {

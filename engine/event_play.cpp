@@ -77,24 +77,40 @@ double StepsWithin(float x, float c, float lo, float hi) {
 
 double EventPlay::MissesBefore(uint64_t hit, uint64_t u) {
   // log1p keeps a tiny chance exact where log(1 - p) would lose it.
-  return MissesFrom(hit, 1 / std::log1p(-static_cast<double>(hit) * kWordScale), u);
+  return MissesFrom(hit, 1 / std::log1p(-static_cast<double>(hit) * kWordScale), LogOfWord(u));
 }
 
-double EventPlay::MissesFrom(uint64_t hit, double per_log_miss, uint64_t u) {
+double EventPlay::LogOfWord(uint64_t u) {
+  return std::log(static_cast<double>(u + 1) * kWordScale);  // of (0, 1]
+}
+
+double EventPlay::MissesFrom(uint64_t hit, double per_log_miss, double log_of_word) {
   if (hit >= kWordRange) return 0;
   if (hit == 0) return std::numeric_limits<double>::infinity();
-  const double v = static_cast<double>(u + 1) * kWordScale;  // (0, 1]
   // By the reciprocal: a divide here held up every draw for its latency.
-  return Int(std::log(v) * per_log_miss) + 0.0;
+  return Int(log_of_word * per_log_miss) + 0.0;
 }
 
 void EventPlay::PlayDay() {
   Yugi& y = sim_.yugi;
   const float day = y.nichime;
+  {
+    // What the premises alone allow, worked out once a day.
+    const auto& q = sim_.Derived();
+    const double end = q.day_seconds;
+    day_.free_exact = end < kExactFloat;
+    day_.normal_exact = day_.free_exact && !q.costs_overflow && q.seconds < kExactFloat;
+    day_.normal_most = Int((kExactFloat - end) / kLong);
+  }
   // The misses before the next jackpot, drawn for the mode in force; the law
   // is memoryless, so they are drawn again whenever the mode changes.
   double left = -1;
   int16_t drawn_for = 0;
+  // The next draw's logarithm is taken as soon as the last draw is made: its
+  // latency then passes while the jackpot is settled, where it held up the
+  // booking that waits for it. The word's place in the stream is all that
+  // changes; the law is the same in either mode.
+  double next_log = LogOfWord(Word());
   while (y.nichime == day) {
     if (left < 0 || y.kakuhen != drawn_for) {
       const PremiseCutoffs& c = sim_.Derived().cutoffs;
@@ -105,7 +121,8 @@ void EventPlay::PlayDay() {
         hit_[mode] = hit;
         per_log_miss_[mode] = 1 / std::log1p(-static_cast<double>(hit) * kWordScale);
       }
-      left = MissesFrom(hit, per_log_miss_[mode], Word());
+      left = MissesFrom(hit, per_log_miss_[mode], next_log);
+      next_log = LogOfWord(Word());
       drawn_for = y.kakuhen;
     }
     if (left == 0) {
@@ -186,22 +203,21 @@ uint64_t EventPlay::QuietMisses(double left) {
   const Yugi& y = sim_.yugi;
   const auto& q = sim_.Derived();
   const bool free = y.kakuhen == 1;  // 確変 or 時短: 4 s, no reach, no cost
-  if (!free && q.costs_overflow) return 0;
+  if (!(free ? day_.free_exact : day_.normal_exact)) return 0;
 
   // The day's end. In 確変 and 時短 no miss may take the clock past it; in
   // normal mode the misses' reaches decide, so BookMisses finds the one that
   // does, if any. Either way the clock stays whole and exact.
   const double end = q.day_seconds;
   const double now = y.keikabyou;
-  if (!(end < kExactFloat) || !(now >= 0) || now != Int(now)) return 0;
-  if (!free && !(q.seconds < kExactFloat)) return 0;
+  if (!(now >= 0) || now != Int(now)) return 0;
   double k = left;
   if (free) {
     k = Int((end - now) * (1 / kFree));  // a quarter, exactly
     while (k > 0 && now + k * kFree > end) k -= 1;
     k = std::min(k, left);
   } else {
-    k = std::min(k, Int((kExactFloat - end) / kLong));
+    k = std::min(k, day_.normal_most);
   }
   if (!(k >= 1)) return 0;
   // The counters stay whole floats.

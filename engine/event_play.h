@@ -41,8 +41,10 @@ class EventPlay {
   static double MissesBefore(uint64_t hit, uint64_t u);
 
  private:
-  // MissesBefore with 1 / log(1 - p) given.
-  static double MissesFrom(uint64_t hit, double per_log_miss, uint64_t u);
+  // log(U) of the word u, for U in (0, 1].
+  static double LogOfWord(uint64_t u);
+  // MissesBefore with 1 / log(1 - p) and log(U) given.
+  static double MissesFrom(uint64_t hit, double per_log_miss, double log_of_word);
 
   // How many misses can be booked at once from here without any of them
   // doing more than a quiet miss does; at most `left`.
@@ -85,6 +87,16 @@ class EventPlay {
 
   Simulation& sim_;
   SeededRandom& words_;
+  // Whether runs of misses can be booked at once under the day's premises,
+  // in 確変 or 時短 and in normal mode: the clock, a miss's seconds and its
+  // cost within the floats' whole numbers; and the most misses in normal
+  // mode that keep the clock so, were all of them the longest reach.
+  struct DayLimits {
+    bool free_exact = false;
+    bool normal_exact = false;
+    double normal_most = 0;
+  };
+  DayLimits day_;
   std::vector<uint8_t> at_reach_;
   std::vector<uint8_t> short_;
   // 1 / log(1 - p) of the chances last drawn with, in normal mode and in CR 確変.

@@ -128,16 +128,19 @@ void Simulation::ApplyEigyo() {
       break;
   }
 
+  // A view that shows no spins is not told of the tags and boxes at every
+  // jackpot either, as it is not of the boxes after one.
+  const bool shows = view_.shows_spins();
   if (y.museigen == 1) {
-    view_.ShowTags(true, false);
+    if (shows) view_.ShowTags(true, false);
   } else if (y.mochidamayugi == 1) {
-    view_.ShowTags(false, true);
+    if (shows) view_.ShowTags(false, true);
   } else {
     y.kankingaku += Int(y.mochidamasu * zentei_.kankin / 100 + 0.5) * 100;
     y.mochidamasu = 0;
-    view_.ShowTags(false, false);
+    if (shows) view_.ShowTags(false, false);
   }
-  if (y.mochidamasu == 0) view_.ShowBoxes(0);
+  if (shows && y.mochidamasu == 0) view_.ShowBoxes(0);
 }
 
 }  // namespace pokomaru

@@ -17,34 +17,19 @@
 
 namespace pokomaru::batch {
 
-// What a thread has played since it last reported, for the progress line.
+// What the threads have played so far, for the progress line.
 struct Tally {
-  uint64_t done = 0;
-  uint64_t spins = 0;
+  std::atomic<uint64_t> done{0};
+  std::atomic<uint64_t> spins{0};
   void Add(uint64_t units, uint64_t played) {
-    done += units;
-    spins += played;
+    done.fetch_add(units, std::memory_order_relaxed);
+    spins.fetch_add(played, std::memory_order_relaxed);
   }
 };
 
 namespace thread_runner_detail {
 
 inline constexpr auto kTickInterval = std::chrono::milliseconds(250);
-
-// What every thread has reported. The threads count on their own and report
-// now and then: an atomic add on this shared line at every day had the
-// cores pass it back and forth, which cost a short day a quarter of its time.
-struct SharedTally {
-  std::atomic<uint64_t> done{0};
-  std::atomic<uint64_t> spins{0};
-  void Report(Tally& own) {
-    done.fetch_add(own.done, std::memory_order_relaxed);
-    spins.fetch_add(own.spins, std::memory_order_relaxed);
-    own = {};
-  }
-};
-// Steps a thread plays between its reports, besides one at each item's end.
-inline constexpr uint64_t kStepsPerReport = 64;
 
 // Results finished out of order wait here until every earlier item is done;
 // only those are held, so memory does not grow with the items.
@@ -92,7 +77,7 @@ class InOrder {
 // jobs it holds in turn, until no item is left or the run is stopping.
 template <typename Start, typename Job, typename Result>
 void PlayItems(Range items, uint64_t lanes, const Start& start, std::atomic<uint64_t>& next,
-               const std::atomic<bool>& stopping, SharedTally& tally, InOrder<Result>& results) {
+               const std::atomic<bool>& stopping, Tally& tally, InOrder<Result>& results) {
   struct Lane {
     std::optional<Job> job;
     uint64_t item = 0;
@@ -108,15 +93,9 @@ void PlayItems(Range items, uint64_t lanes, const Start& start, std::atomic<uint
   };
   std::size_t active = 0;
   for (Lane& lane : held) active += refill(lane) ? 1 : 0;
-  Tally own;
-  uint64_t steps = 0;
   while (active > 0 && !stopping.load(std::memory_order_relaxed)) {
     for (Lane& lane : held) {
-      if (!lane.job) continue;
-      const bool done = lane.job->Step(own);
-      // An item's count is in before its result, which the last tick follows.
-      if (done || ++steps % kStepsPerReport == 0) tally.Report(own);
-      if (!done) continue;
+      if (!lane.job || !lane.job->Step(tally)) continue;
       results.Put(lane.item, lane.job->Finish());
       if (!refill(lane)) --active;
     }
@@ -146,7 +125,7 @@ void RunOnThreads(Range items, uint64_t threads, uint64_t lanes, const Start& st
   if (items.size() == 0 || control.Stopped()) return;
 
   thread_runner_detail::InOrder<Result> results;
-  thread_runner_detail::SharedTally tally;
+  Tally tally;
   std::atomic<uint64_t> next{items.begin};
   std::atomic<bool> stopping{false};
   const auto work = [&] {

@@ -128,19 +128,16 @@ void Simulation::ApplyEigyo() {
       break;
   }
 
-  // A view that shows no spins is not told of the tags and boxes at every
-  // jackpot either, as it is not of the boxes after one.
-  const bool shows = view_.shows_spins();
   if (y.museigen == 1) {
-    if (shows) view_.ShowTags(true, false);
+    view_.ShowTags(true, false);
   } else if (y.mochidamayugi == 1) {
-    if (shows) view_.ShowTags(false, true);
+    view_.ShowTags(false, true);
   } else {
     y.kankingaku += Int(y.mochidamasu * zentei_.kankin / 100 + 0.5) * 100;
     y.mochidamasu = 0;
-    if (shows) view_.ShowTags(false, false);
+    view_.ShowTags(false, false);
   }
-  if (shows && y.mochidamasu == 0) view_.ShowBoxes(0);
+  if (y.mochidamasu == 0) view_.ShowBoxes(0);
 }
 
 }  // namespace pokomaru

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -237,9 +236,8 @@ uint64_t EventPlay::QuietMisses(double left) {
   // checked; the first miss to leave it is the engine's to settle.
   const float m = y.mochidamasu;
   const float t = y.toushigaku;
-  const bool by_yen = !(m > 0);
-  const Simulation::GiveUpLimit& g = GiveUpLimitNow(by_yen);
-  if (by_yen) {
+  const Simulation::GiveUpLimit& g = sim_.CurrentGiveUpLimit();
+  if (g.by_yen()) {
     k = std::min(k, StepsWithin(t, q.yen, g.quiet_from, g.quiet_to));
     if (!(k >= 1) || !ExactSteps(t, q.yen, k)) return 0;
   } else {
@@ -249,18 +247,6 @@ uint64_t EventPlay::QuietMisses(double left) {
     if (!(k >= 1) || !ExactSteps(m, -q.balls, k)) return 0;
   }
   return static_cast<uint64_t>(k);
-}
-
-const Simulation::GiveUpLimit& EventPlay::GiveUpLimitNow(bool by_yen) {
-  const Yugi& y = sim_.yugi;
-  Simulation::GiveUpLimit& g = sim_.give_up_;
-  // The limit holds while the yen received and the input that stays put are
-  // what it was found for, bit for bit.
-  const uint64_t key = uint64_t{std::bit_cast<uint32_t>(y.kankingaku)} << 32 |
-                       std::bit_cast<uint32_t>(by_yen ? y.mochidamasu : y.toushigaku);
-  const auto mode = by_yen ? Simulation::GiveUpLimit::kByYen : Simulation::GiveUpLimit::kByBalls;
-  if (g.mode != mode || g.key != key) sim_.FindGiveUpLimit(by_yen);
-  return g;
 }
 
 EventPlay::Reaches EventPlay::DrawReaches(uint64_t k) {

@@ -68,8 +68,6 @@ class EventPlay {
   Played PlayNormalMisses(uint64_t k, double plain, double room);
   // The next piece of `left` misses to book with `room` seconds left.
   uint64_t PieceBefore(uint64_t left, double plain, double room);
-  // The engine's give-up limit for today's money as it stands.
-  const Simulation::GiveUpLimit& GiveUpLimitNow(bool by_yen);
   uint64_t Word() { return words_.NextWord() >> 11; }
   // A whole number below n, from one word.
   uint64_t Below(uint64_t n);

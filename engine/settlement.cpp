@@ -94,25 +94,11 @@ uint32_t FirstPatternReachingNear(uint32_t lo, uint32_t hi, double guess, bool t
   return FirstPatternReaching(lo, hi, reached);
 }
 
-// The give-up limit's inputs that stay put while it holds, as one word.
-uint64_t GiveUpKey(const Yugi& y, bool by_yen) {
-  return uint64_t{std::bit_cast<uint32_t>(y.kankingaku)} << 32 |
-         std::bit_cast<uint32_t>(by_yen ? y.mochidamasu : y.toushigaku);
-}
-
 // Inputs of today's money below this, with an exchange rate below it too,
 // give a balance far inside the float range.
 constexpr float kSafeMoney = 1e30f;
 
 }  // namespace
-
-inline const Simulation::GiveUpLimit& Simulation::CurrentGiveUpLimit() {
-  const Yugi& y = yugi;
-  const bool by_yen = !(y.mochidamasu > 0);
-  const auto mode = by_yen ? GiveUpLimit::kByYen : GiveUpLimit::kByBalls;
-  if (give_up_.mode != mode || give_up_.key != GiveUpKey(y, by_yen)) FindGiveUpLimit(by_yen);
-  return give_up_;
-}
 
 void Simulation::Settle() {
   if (view_.shows_spins()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -207,7 +208,19 @@ class Simulation {
     float quiet_from = 0;
     float quiet_to = 0;
   };
-  const GiveUpLimit& CurrentGiveUpLimit();
+  // The give-up limit's inputs that stay put while it holds, as one word.
+  static uint64_t GiveUpKey(const Yugi& y, bool by_yen) {
+    return uint64_t{std::bit_cast<uint32_t>(y.kankingaku)} << 32 |
+           std::bit_cast<uint32_t>(by_yen ? y.mochidamasu : y.toushigaku);
+  }
+  // The limit for today's money as it stands, found again only when its
+  // inputs changed: by yen while no balls are held, by balls while some are.
+  const GiveUpLimit& CurrentGiveUpLimit() {
+    const bool by_yen = !(yugi.mochidamasu > 0);
+    const auto mode = by_yen ? GiveUpLimit::kByYen : GiveUpLimit::kByBalls;
+    if (give_up_.mode != mode || give_up_.key != GiveUpKey(yugi, by_yen)) FindGiveUpLimit(by_yen);
+    return give_up_;
+  }
   void FindGiveUpLimit(bool by_yen);
 
   int16_t GraphSlotToday();
